@@ -20,9 +20,11 @@
 #include <vector>
 
 // Loads figure `f` (its who, outfit, and action and key or pose; not its place, heading or
-// scale, which are the scene's) posed, into `out`. For a fighter the archive's entries; for a
-// figure of the pictures only, entries built in memory, never added to the archive. False
-// after a message, with nothing held.
+// scale, which are the scene's) posed, into `out`, standing at the origin facing -y. A fighter
+// comes from the archive's entries, in its move's key, or in the scene pose on a skeleton of
+// its rig made in memory (the Sphinx and the Hydra stand at ease for any pose but lying, where
+// they lie knocked out); a figure of the pictures only from entries built in memory, never
+// added to the archive. False after a message, with nothing held.
 bool scene_figure_load(const SceneFigure *f, const std::vector<ZipEntry> &archive_entries, FigureModel *out);
 
 // The key of the fighter's first block of `action` at `at` of the way through it; the rest
@@ -39,14 +41,15 @@ struct PictureFigure {
 // By SceneWho - WHO_PICTURE_FIRST (figures/picture_figures.cpp).
 extern const PictureFigure picture_figures[];
 
-// The looks, a table each, grouped in figures/picture_looks_gods.cpp, picture_looks_mortals.cpp.
+// The looks, a table each: the Olympians in figures/picture_looks_gods.cpp, the other powers
+// in picture_looks_powers.cpp, the mortals and the dog in picture_looks_mortals.cpp.
 extern const FigureLook look_zeus, look_hera, look_apollo, look_artemis, look_hades, look_hermes, look_hephaestus,
     look_athena, look_poseidon, look_demeter, look_aphrodite, look_phobos, look_clotho, look_lachesis;
 extern const FigureLook look_penelope, look_andromeda, look_galatea, look_medea, look_amazon, look_shepherd,
     look_child, look_man, look_woman, look_elder, look_dog;
 
-// figures/scene_poses.cpp: a scene pose on a rig of this build (the four-legged rig of the
-// dog and the Sphinx only lies down or stands).
+// figures/scene_poses.cpp: a scene pose on a rig of this build (the dog's four-legged rig
+// only stands or lies down), its shift in a 20-unit figure's measure.
 FigurePose scene_pose(ScenePose pose, const FigureStyle &style);
 
 // A picture figure's model and a skeleton whose key 1 + p holds scene pose p, as entries
