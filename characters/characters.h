@@ -295,3 +295,64 @@ extern const CharacterModule *const character_modules[];   // CHARACTER_COUNT ro
 extern const CharacterModule jason_module, odysseus_module, atalanta_module, perseus_module,
     hippolyte_module, polyphemus_module, minotaur_module, medusa_module, sphinx_module,
     hydra_module, ares_module, atropos_module;
+
+// ---- the fighters' rules (character_table.cpp) ------------------------------------------
+// What the shared game, front-end and story code must know of a fighter: one row per
+// character, so no rule there tests a character id. What a row says of one fighter alone, its
+// own row holds; "either fighter has this" is one query over two rows.
+enum Faction : u8 {
+    FACTION_HEROES,             // Zeus' side: its ladder won ends in the heroes' ending
+    FACTION_ARES,               // Ares' side: its ladder won ends in Ares' ending
+    FACTION_LEADERS             // the sides' leaders: their ladder won goes straight to the credits
+};
+
+// The fight camera's shots for a body of its size, from the smallest up: the round's opening
+// sweep takes the larger of the two fighters' builds.
+enum CameraBuild : u8 {
+    CAMERA_BUILD_REGULAR,
+    CAMERA_BUILD_LARGE,         // the intro orbit and the sweep stand back
+    CAMERA_BUILD_GIANT,         // the large shots, its own orbit, a slower victory drop
+    CAMERA_BUILD_HYDRA          // its own orbits, sweep and victory circle, facing the arena's middle
+};
+
+// Which of the computer's damage the difficulty factor scales in a one-player match.
+enum CpuScaling : u8 {
+    CPU_SCALE_ALL,              // its moves and its summon
+    CPU_SCALE_MOVES,            // its moves only
+    CPU_SCALE_NONE
+};
+
+constexpr i8 CHARACTER_NONE = -1;
+
+struct CharacterRules {
+    u8 faction;                 // Faction
+    i8 home_stage;              // StageId: its ladder fight's arena
+    u8 home_fixed;              // 1: with it on either side the fight is on its home stage, and
+                                //    a versus pick skips the stage select
+    u8 wide_start;              // 1: with it on either side the round starts the fighters further
+                                //    apart and the summon camera stands further back
+    u8 camera_build;            // CameraBuild
+    f32 victory_height;         // the victory spiral looks at this height above its feet
+    u8 cpu_scaling;             // CpuScaling
+    f32 cpu_hard_factor;        // its own factor on Hard, or 0: the common one
+    i8 cpu_hard_rival;          // on Hard against this human character (or CHARACTER_NONE) ...
+    f32 cpu_hard_rival_factor;  // ... it takes this factor (before its own factor)
+    u8 head_bars;               // 1: its life bars show the head in play
+    u8 end_poses;               // 0: it stands idle for the time-over and victory poses
+    const u8 *unlock_flag;      // the flag that opens it on the select screens; null: always open
+    u8 secret;                  // 1: its icon stays hidden while it is locked
+    u8 load_fails_as_arena;     // 1: a failed load of it reports the arena's error (KEEP: the
+                                //    load-error screen shows what its loader always showed)
+    const char *ladder_fail_line;   // logged when its ladder load fails, or null
+    const char *side2_fail_line;    // logged when its load for side two of a versus fails, or null
+};
+
+extern const CharacterRules character_rules[];   // CHARACTER_COUNT rows, by id
+
+// The rules of a character id; an unknown id gets the common rules (a hero's, nothing special).
+const CharacterRules &character_rules_of(int id);
+// The row of whichever of two characters sets the flag column (side one's first), or null:
+// "a Hydra on either side" is character_either(p1, p2, &CharacterRules::home_fixed).
+const CharacterRules *character_either(int a, int b, u8 CharacterRules::*flag);
+// Whether a character is open on the select screens (its unlock flag, if it has one).
+bool character_unlocked(int id);

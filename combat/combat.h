@@ -128,6 +128,8 @@ void summon_camera_update();
 // moves and the summoner's power drains until it is spent.
 void summon_linger_step_ares();
 void summon_linger_step_sphinx();
+// The same for the curse of side `caster`'s god, whichever it is.
+void summon_linger_step_of(int caster);
 // A piece of the summoner's effect at `centre` with half sizes (x, depth, height) against the
 // other side's body points 0-6; 1 when it struck now. Ends with the stun and knock-out checks.
 int resolve_summon_hit(int side, const f32 centre[3], const f32 half_size[3]);
@@ -137,6 +139,7 @@ void summon_draw_overlay();
 // The lingering curse's figure on its victim.
 void summon_linger_draw_ares();
 void summon_linger_draw_sphinx();
+void summon_linger_draw_of(int caster);
 
 // ---- projectiles (projectiles.cpp, projectile_hits.cpp, projectile_draw.cpp) ------------
 enum ProjectileKind : u8 {

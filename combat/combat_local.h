@@ -7,6 +7,13 @@
 // ---- per-character combat rules (combat_tables.cpp) -------------------------------------
 // What the shared control, update and camera code must know of each fighter; one row per
 // character, so no rule tests a character id.
+// How the gods' figures and blows fit a victim's body.
+enum SummonSize : u8 {
+    SUMMON_SIZE_REGULAR,
+    SUMMON_SIZE_LARGE,        // the curse's figure twice the size
+    SUMMON_SIZE_HUGE          // larger still; the lightning grows, soldiers strike higher and reach further
+};
+
 struct CombatCharacter {
     u8 grounded;              // 1: cannot jump, crouch, crouch-guard or dash (the Hydra)
     u8 swing_sound;           // 0: its attacks make no swing sound
@@ -20,6 +27,8 @@ struct CombatCharacter {
     f32 wall_margin;          // how much nearer its arena walls stand
     f32 camera_distance;      // the fight camera's base distance when it fights
     f32 camera_back;          // how far behind its x its body stands, where the camera frames it
+    u8 summon_size;           // SummonSize: how the gods' figures and blows fit its body
+    f32 trail_height;         // its projectiles' trail hangs at this height (0: the throw's own)
     i32 specials[COMMAND_COUNT];   // move by completed command, 0 none (the super column unused)
 };
 extern const CombatCharacter combat_characters[];   // CHARACTER_COUNT rows
@@ -230,6 +239,8 @@ struct SummonRule {
     i8 model;              // summon_models entry of the god's figure, -1 none
     u8 effect;             // SummonEffect
     f32 curse_drain;       // power drained per tick while its curse lingers
+    u8 confuses;           // 1: its curse turns the victim's directions (Ares's), else it holds them
+    u8 stuns;              // 1: its god's blows leave the defender stunned
 };
 extern const SummonRule summon_rules[];     // CHARACTER_COUNT rows
 const SummonRule &summon_rule(int side);

@@ -16,7 +16,6 @@ constexpr f32 TRAIL_LIFE = 100.0f;
 constexpr f32 TRAIL_DECAY = 2.0f;
 constexpr f32 TRAIL_SINK = 0.01f;
 constexpr f32 TRAIL_SIZE_SCALE = 0.01f;
-constexpr f32 TRAIL_ODYSSEUS_HEIGHT = 5.0f;  // his trail hangs low whatever the throw's height
 
 constexpr int SPARK_USED = 25;
 constexpr int BURST_USED = 50;
@@ -46,7 +45,8 @@ static void trail_rebirth(Particle *p, int side)
     p->kind = shot.kind;
     p->x = shot.pos[0];
     p->y = 0.0f;
-    p->z = fighters[side].character == CHARACTER_ODYSSEUS ? TRAIL_ODYSSEUS_HEIGHT : shot.pos[2];
+    const f32 low = combat_character(&fighters[side]).trail_height;
+    p->z = low != 0.0f ? low : shot.pos[2];
 }
 
 void fx_projectile_trail(Particle *pool, int mode, int side)

@@ -172,7 +172,7 @@ static void update_lingering_curse(int p)
     input_hard_swing[p] = 0;
     input_low_swing[p] = 0;
     input_kick[p] = 0;
-    if (fighters[1 - p].character != CHARACTER_ARES) {
+    if (!summon_rule(1 - p).confuses) {
         input_dir[p] = DIR_NONE;
         return;
     }

@@ -41,32 +41,32 @@ constexpr int CURSE_GUARD_SPREAD = 200;
 // The start-of-effect sounds: SFX_SUMMON_EARTH, SFX_SOLDIERS, SFX_THUNDER, SFX_WAVE,
 // SFX_FURIES.
 // columns: timer step, grounded extra, sound, loud, frequency, scrolls, shakes, strike,
-//          strike after, figure, model, effect, curse drain
+//          strike after, figure, model, effect, curse drain, confuses, stuns
 const SummonRule summon_rules[] = {
     {0.0025f, 0.0f, SFX_SUMMON_EARTH, 1, 1000, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_REST, 4,
-     SUMMON_EFFECT_ROCKS, 0.0f},                                                  // Jason
+     SUMMON_EFFECT_ROCKS, 0.0f, 0, 1},                                            // Jason
     {0.0025f, 0.0f, SFX_SOLDIERS, 1, 800, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1,
-     SUMMON_EFFECT_SOLDIERS, 0.0f},                                               // Odysseus
+     SUMMON_EFFECT_SOLDIERS, 0.0f, 0, 0},                                         // Odysseus
     {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1, SUMMON_EFFECT_ARROWS,
-     0.0f},                                                                       // Atalanta
+     0.0f, 0, 0},                                                                 // Atalanta
     {0.0015f, 0.002f, SFX_THUNDER, 0, 1500, 1, 1, SUMMON_STRIKE_CYCLE, 0.2f, SUMMON_FIGURE_LIGHTNING, 3,
-     SUMMON_EFFECT_LIGHTNING, 0.0f},                                              // Perseus
+     SUMMON_EFFECT_LIGHTNING, 0.0f, 0, 0},                                        // Perseus
     {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1, SUMMON_EFFECT_BEAMS,
-     0.0f},                                                                       // Hippolyte
+     0.0f, 0, 0},                                                                 // Hippolyte
     {0.008f, 0.0f, SFX_WAVE, 1, 1500, 1, 1, SUMMON_STRIKE_ONCE, 0.85f, SUMMON_FIGURE_WAVE, 0,
-     SUMMON_EFFECT_WAVE, 0.0f},                                                   // Polyphemus
+     SUMMON_EFFECT_WAVE, 0.0f, 0, 1},                                             // Polyphemus
     {0.0035f, 0.0f, SFX_FURIES, 0, 1000, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1,
-     SUMMON_EFFECT_FURIES, 0.0f},                                                 // Minotaur
+     SUMMON_EFFECT_FURIES, 0.0f, 0, 0},                                           // Minotaur
     {0.005f, 0.0f, -1, 0, 0, 1, 1, SUMMON_STRIKE_ONCE, 0.65f, SUMMON_FIGURE_HURRICANE, 7,
-     SUMMON_EFFECT_HURRICANE, 0.0f},                                              // Medusa
+     SUMMON_EFFECT_HURRICANE, 0.0f, 0, 1},                                        // Medusa
     {0.015f, 0.0f, -1, 0, 0, 0, 0, SUMMON_STRIKE_CURSE, 0.0f, SUMMON_FIGURE_NONE, 8, SUMMON_EFFECT_NONE,
-     0.004f},                                                                     // Sphinx
+     0.004f, 0, 0},                                                               // Sphinx
     {0.0015f, 0.002f, -1, 0, 0, 0, 1, SUMMON_STRIKE_CYCLE, 0.2f, SUMMON_FIGURE_REST, 9,
-     SUMMON_EFFECT_GHOSTS, 0.0f},                                                 // Hydra
+     SUMMON_EFFECT_GHOSTS, 0.0f, 0, 0},                                           // Hydra
     {0.015f, 0.0f, -1, 0, 0, 0, 0, SUMMON_STRIKE_CURSE, 0.0f, SUMMON_FIGURE_NONE, 10, SUMMON_EFFECT_NONE,
-     0.0033f},                                                                    // Ares
+     0.0033f, 1, 0},                                                              // Ares
     {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_REST, 11,
-     SUMMON_EFFECT_THREADS, 0.0f},                                                // Atropos
+     SUMMON_EFFECT_THREADS, 0.0f, 0, 0},                                          // Atropos
 };
 static_assert(std::size(summon_rules) == CHARACTER_COUNT, "one summon rule per character");
 
@@ -133,8 +133,9 @@ void summon_anim_step_lightning(Skeleton *sk)
 void summon_camera_update()
 {
     const f32 k = 1.0f - summon_fade_level;
-    const bool hydra = fighters[0].character == CHARACTER_HYDRA || fighters[1].character == CHARACTER_HYDRA;
-    const f32 distance = hydra ? SUMMON_VIEW_DISTANCE_WIDE : SUMMON_VIEW_DISTANCE;
+    const CharacterRules *wide = character_either(fighters[0].character, fighters[1].character,
+                                                  &CharacterRules::wide_start);
+    const f32 distance = wide ? SUMMON_VIEW_DISTANCE_WIDE : SUMMON_VIEW_DISTANCE;
     camera_eye[0] += (camera_centre[0] - camera_eye[0]) * k;
     camera_eye[1] += (camera_centre[1] - distance - camera_eye[1]) * k;
     camera_eye[2] += (camera_centre[2] + SUMMON_VIEW_RISE - camera_eye[2]) * k;
@@ -375,6 +376,14 @@ static void summon_linger_step(int character)
     summon_victim = 0;
     // An empty gauge, not a negative one the HUD would draw reversed.
     f->power = 0.0f;
+}
+
+void summon_linger_step_of(int caster)
+{
+    if (summon_rule(caster).confuses)
+        summon_linger_step_ares();
+    else
+        summon_linger_step_sphinx();
 }
 
 void summon_linger_step_ares()

@@ -346,7 +346,7 @@ static void summon_lightning_draw(int side)
     glDepthFunc(GL_ALWAYS);
     grey(summon_timer);
     glTranslatef(d.pos_x, d.pos_y, d.pos_z + 2.0f);
-    if (d.character == CHARACTER_HYDRA)
+    if (combat_character(&d).summon_size == SUMMON_SIZE_HUGE)
         glScalef(1.5f, 1.5f, 1.5f);
     FigureStyle s = plain_style();
     s.slots = slots;
@@ -506,16 +506,24 @@ static void summon_linger_draw(int character)
     glDepthFunc(GL_LEQUAL);
     grey(summon_timer);
     glTranslatef(v.pos_x, 0.0f, v.pos_z);
-    if (v.character == CHARACTER_HYDRA)
+    const u8 size = combat_character(&v).summon_size;
+    if (size == SUMMON_SIZE_HUGE)
         glScalef(3.0f, 3.0f, 1.5f);
-    else if (v.character == CHARACTER_POLYPHEMUS || v.character == CHARACTER_MEDUSA ||
-             v.character == CHARACTER_SPHINX)
+    else if (size == SUMMON_SIZE_LARGE)
         glScalef(2.0f, 2.0f, 1.25f);
     FigureStyle s = plain_style();
     s.cull_back = true;
     figure_draw(caster, m, s);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+void summon_linger_draw_of(int caster)
+{
+    if (summon_rule(caster).confuses)
+        summon_linger_draw_ares();
+    else
+        summon_linger_draw_sphinx();
 }
 
 void summon_linger_draw_ares()

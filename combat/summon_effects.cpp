@@ -125,7 +125,7 @@ static void volley_update(const Volley &v, int side, int mode)
 static void soldier_spawn(SummonRecord *r, int side, bool first)
 {
     const f32 dir = facing_sign(side);
-    const f32 hydra = opponent(side).character == CHARACTER_HYDRA ? 10.0f : 0.0f;
+    const f32 hydra = combat_character(&opponent(side)).summon_size == SUMMON_SIZE_HUGE ? 10.0f : 0.0f;
     const f32 z = static_cast<f32>(5 + rand() % (first ? 30 : 35)) + hydra;
     record_start(r, side, fighters[side].pos_x - 50.0f * dir, z);
     r->speed = 1.0f;
@@ -135,7 +135,7 @@ static void soldier_spawn(SummonRecord *r, int side, bool first)
 static void soldier_step(SummonRecord *r, int side)
 {
     const Fighter &d = opponent(side);
-    const bool hydra = d.character == CHARACTER_HYDRA;
+    const bool hydra = combat_character(&d).summon_size == SUMMON_SIZE_HUGE;
     if (std::fabs(r->pos[0] - d.pos_x) > 5.0f) {
         r->pos[0] += r->dir[0] * r->speed;
         return;

@@ -42,12 +42,6 @@ static void summon_combo(int a)
         combo_display_timer[a] = SUMMON_COMBO_TICKS;
 }
 
-// Which of the gods' blows leave the defender stunned.
-static bool summon_stuns(const Fighter *a)
-{
-    return a->character == CHARACTER_JASON || a->character == CHARACTER_POLYPHEMUS ||
-           a->character == CHARACTER_MEDUSA;
-}
 
 static void summon_damage(int a, f32 x, f32 z)
 {
@@ -80,7 +74,7 @@ static void summon_hit(int a, int point)
         summon_damage(a, zone.x, zone.z);
     }
     d->hit_recoil = HIT_RECOIL_FAR;
-    if (!guarded && summon_stuns(&fighters[a]))
+    if (!guarded && summon_rule(a).stuns)
         d->stun_build = SUMMON_STUN_BUILD;
     apply_hit_reaction(1 - a, a, zone.x, zone.z, HIT_RULE_GUARD_ALONE);
 }

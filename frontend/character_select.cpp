@@ -51,18 +51,6 @@ f32 select_rest_angle(int id)
 }
 
 // ---- locked characters -------------------------------------------------------------------
-static u8 unlock_flag(int character)
-{
-    switch (character) {
-    case CHARACTER_MEDUSA: return unlocked_medusa;
-    case CHARACTER_SPHINX: return unlocked_sphinx;
-    case CHARACTER_HYDRA: return unlocked_hydra;
-    case CHARACTER_ARES: return unlocked_ares;
-    case CHARACTER_ATROPOS: return unlocked_atropos;
-    default: return 1;
-    }
-}
-
 static u8 biography_state(int character)
 {
     const u8 *const states[] = {&profile_jason, &profile_odysseus, &profile_atalanta, &profile_perseus,
@@ -80,7 +68,7 @@ bool select_character_locked(int side, int character)
 {
     if (character < 0 || character >= CHARACTER_COUNT)
         return true;
-    if (!unlock_flag(character))
+    if (!character_unlocked(character))
         return true;
     return side_chooses_profile(side) && biography_state(character) != 2;
 }
@@ -231,13 +219,13 @@ static void select_challenger_join()
     if (game_mode == GAME_MODE_ARCADE_P1) {
         p2_character = CHARACTER_HIPPOLYTE;
         select_ring_angle[1] = 4.188f;
-        p2_alt_color = p1_character == CHARACTER_HIPPOLYTE ? !p1_alt_color : 0;
+        p2_alt_color = p1_character == p2_character ? !p1_alt_color : 0;
         select_figure_set_action(FIGURE_SIDE1_READY);
         game_mode = GAME_MODE_CHALLENGE;
     } else if (game_mode == GAME_MODE_ARCADE_P2) {
         p1_character = CHARACTER_MINOTAUR;
         select_ring_angle[0] = 3.142f;
-        p1_alt_color = p2_character == CHARACTER_MINOTAUR ? !p2_alt_color : 0;
+        p1_alt_color = p2_character == p1_character ? !p2_alt_color : 0;
         select_figure_set_action(FIGURE_SIDE2_READY);
         game_mode = GAME_MODE_CHALLENGE;
     }
@@ -481,7 +469,8 @@ static void two_player_pick(int side)
         return;
     }
     select_figure_set_action(FIGURE_PICK_BOTH);
-    if (game_mode == GAME_MODE_VERSUS && p1_character != CHARACTER_HYDRA && p2_character != CHARACTER_HYDRA)
+    if (game_mode == GAME_MODE_VERSUS &&
+        !character_either(p1_character, p2_character, &CharacterRules::home_fixed))
         fade_out_start();
 }
 

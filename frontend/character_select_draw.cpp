@@ -134,7 +134,7 @@ static bool side_confirmed_shown(int side)
 
 static bool icon_hidden(int side, int id)
 {
-    return (id == CHARACTER_ARES || id == CHARACTER_ATROPOS) && select_character_locked(side, id);
+    return character_rules_of(id).secret && select_character_locked(side, id);
 }
 
 static u32 icon_picture(int side, int id)

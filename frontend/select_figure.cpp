@@ -78,8 +78,8 @@ static bool figure_requests_fight(int action)
         return false;
     if (action == FIGURE_PICK_SIDE2 && game_mode == GAME_MODE_PROFILE_P2)
         return false;
-    if (action == FIGURE_PICK_BOTH && game_mode == GAME_MODE_VERSUS && p1_character != CHARACTER_HYDRA &&
-        p2_character != CHARACTER_HYDRA)
+    if (action == FIGURE_PICK_BOTH && game_mode == GAME_MODE_VERSUS &&
+        !character_either(p1_character, p2_character, &CharacterRules::home_fixed))
         return false;
     return true;
 }

@@ -3,6 +3,7 @@
 // The pictures are loaded on entry and released by the fight load or the title menu.
 #include "frontend/frontend.h"
 
+#include "characters/characters.h"
 #include "engine/engine.h"
 #include "frontend/frontend_local.h"
 #include "game/game.h"
@@ -30,7 +31,6 @@ static_assert(std::size(stage_tiles) == STAGE_TILES, "one tile per arena");
 static_assert(STAGE_TILES == STAGE_COUNT, "every arena has a tile");
 
 constexpr u32 TILES_PER_ROW = 5;
-constexpr u32 HADES_TILE = 9;   // where a Hydra fights
 
 // The screen's pictures: background, the thumbnail atlas, then one preview per tile.
 static const ScreenPicture stage_select_pictures[] = {
@@ -76,20 +76,30 @@ static u32 stage_cursor_moved(u32 cursor, int dir)
     }
 }
 
+// The tile that shows a stage (the first tile, which no fixed stage points at, for none).
+static u32 stage_tile_of(i32 stage)
+{
+    for (u32 tile = 0; tile < STAGE_TILES; tile++)
+        if (stage_tiles[tile].stage == stage)
+            return tile;
+    return 0;
+}
+
 static bool stage_direction_moves(int dir)
 {
     return dir == DIR_UP || dir == DIR_DOWN || dir == DIR_RIGHT || dir == DIR_LEFT;
 }
 
-// One player's directions: a direction acts once per press; a Hydra holds the cursor on
-// Hades, where it must fight.
+// One player's directions: a direction acts once per press; a fighter bound to its home stage
+// (a Hydra on either side) holds the cursor on that stage's tile, where it must fight.
 static void stage_player_move(int p)
 {
     int dir = input_dir[p];
     if (dir != input_dir_latch[p])
         input_dir_latch[p] = -1;
-    if (p1_character == CHARACTER_HYDRA || p2_character == CHARACTER_HYDRA) {
-        stage_select_cursor = HADES_TILE;
+    const CharacterRules *fixed = character_either(p1_character, p2_character, &CharacterRules::home_fixed);
+    if (fixed) {
+        stage_select_cursor = stage_tile_of(fixed->home_stage);
         return;
     }
     if (!stage_direction_moves(dir) || input_dir_latch[p] == dir)

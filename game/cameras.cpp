@@ -2,6 +2,7 @@
 // shot from which the fight camera takes over.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 
@@ -55,7 +56,7 @@ constexpr f32 VICTORY_RADIUS_STEP = 0.05f;
 constexpr f32 VICTORY_TURN = 0.01f;
 constexpr f32 VICTORY_EYE_Z = 20.0f;
 constexpr f32 VICTORY_DROP = 0.06666667f;
-constexpr f32 VICTORY_DROP_POLYPHEMUS = 0.020833334f;
+constexpr f32 VICTORY_DROP_GIANT = 0.020833334f;
 constexpr i32 VICTORY_LAST_TICK = 200;      // done once ticks passes it: 201 ticks
 constexpr i32 VICTORY_RESULT_TICK = 15;
 constexpr f32 VICTORY_LOSER_X = 30.0f;
@@ -72,19 +73,14 @@ constexpr f32 HEADING_FACES_PLUS_X = 91.0f;   // headings below it count as faci
 constexpr int CALL_PAN = 128;                  // the calls sound from the centre
 constexpr int CALL_PITCH = 1000;               // at the sample's own pitch
 
-static bool large_build(int character)
+static u8 camera_build(int side)
 {
-    return character >= CHARACTER_POLYPHEMUS && character <= CHARACTER_SPHINX;
+    return character_rules_of(fighters[side].character).camera_build;
 }
 
-static bool either_fighter_is(bool (*test)(int))
+static bool is_hydra(int side)
 {
-    return test(fighters[0].character) || test(fighters[1].character);
-}
-
-static bool is_hydra(int character)
-{
-    return character == CHARACTER_HYDRA;
+    return camera_build(side) == CAMERA_BUILD_HYDRA;
 }
 
 static void fighter_place(Fighter *fighter, f32 x, f32 heading)
@@ -141,14 +137,16 @@ void round_intro_start(int side)
 
 static const OrbitShot &orbit_shot(int side, int variant)
 {
-    int character = fighters[side].character;
-    if (character == CHARACTER_POLYPHEMUS)
+    switch (camera_build(side)) {
+    case CAMERA_BUILD_GIANT:
         return orbit_polyphemus;
-    if (large_build(character))
+    case CAMERA_BUILD_LARGE:
         return orbit_large;
-    if (is_hydra(character))
+    case CAMERA_BUILD_HYDRA:
         return side == 0 && variant == 0 ? orbit_hydra_near : orbit_hydra;
-    return orbit_regular;
+    default:
+        return orbit_regular;
+    }
 }
 
 // Phase 0 starts the side's idle animation afresh at its intro place; phase 1 moves the eye.
@@ -208,9 +206,10 @@ void round_intro_skip()
 
 static const SweepShot &sweep_shot()
 {
-    if (either_fighter_is(is_hydra))
+    u8 build = camera_build(0) > camera_build(1) ? camera_build(0) : camera_build(1);
+    if (build == CAMERA_BUILD_HYDRA)
         return sweep_hydra;
-    if (either_fighter_is(large_build))
+    if (build != CAMERA_BUILD_REGULAR)
         return sweep_large;
     return sweep_regular;
 }
@@ -267,7 +266,7 @@ static void victory_place(int side, f32 loser_x)
     Fighter *winner = &fighters[side];
     Fighter *loser = &fighters[1 - side];
     bool loser_left = loser->pos_x < winner->pos_x;
-    if (is_hydra(winner->character))
+    if (is_hydra(side))
         loser_left = loser->pos_x < 0.0f;
     fighter_place(winner, 0.0f, loser_left ? HEADING_FACING_LEFT : HEADING_FACING_RIGHT);
     fighter_place(loser, loser_left ? -loser_x : loser_x, loser_left ? HEADING_FACING_RIGHT : HEADING_FACING_LEFT);
@@ -309,12 +308,11 @@ static void victory_spiral(int side)
     CameraSide *record = &camera_sequence.side[side];
     record->ticks++;
     f32 ticks = static_cast<f32>(record->ticks);
-    int character = winner->character;
-    f32 height = character == CHARACTER_POLYPHEMUS ? 20.0f : large_build(character) ? 15.0f : 10.0f;
+    f32 height = character_rules_of(winner->character).victory_height;
     f32 radius = VICTORY_RADIUS - VICTORY_RADIUS_STEP * ticks;
     f32 angle = winner->heading < HEADING_FACES_PLUS_X ? ORBIT_START_SIDE2 - VICTORY_TURN * ticks
                                                        : ORBIT_START_SIDE1 + VICTORY_TURN * ticks;
-    f32 drop = character == CHARACTER_POLYPHEMUS ? VICTORY_DROP_POLYPHEMUS : VICTORY_DROP;
+    f32 drop = camera_build(side) == CAMERA_BUILD_GIANT ? VICTORY_DROP_GIANT : VICTORY_DROP;
     camera_look_at(winner, height);
     camera_circle(winner, radius, angle, VICTORY_EYE_Z - ticks * drop);
     if (record->ticks > VICTORY_LAST_TICK)
@@ -340,7 +338,7 @@ static void hydra_victory_circle(int side)
 
 void round_victory_orbit(int side, int phase)
 {
-    bool hydra = is_hydra(fighters[side].character);
+    bool hydra = is_hydra(side);
     if (phase == 0 && hydra) {
         fighter_skeletons[side]->action = ACTION_IDLE;
         fighter_skeletons[side]->posed_action = ACTION_IDLE;

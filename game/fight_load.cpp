@@ -123,12 +123,11 @@ static TickFlow arena_load(i32 stage, bool log_athens)
 // The log line a failed character loader leaves, by the load site; 0 for none.
 static const char *character_failure_line(FightLoadSite site, int side, i32 character)
 {
-    if (site == FIGHT_LOAD_LADDER && character == CHARACTER_HIPPOLYTE)
-        return "hipo failed!\n";
-    if (site == FIGHT_LOAD_LADDER && character == CHARACTER_MINOTAUR)
-        return "minotauro failed!\n";
-    if (site == FIGHT_LOAD_STAGE_SELECT && side == 1 && character == CHARACTER_MINOTAUR)
-        return "2minotauro failed!\n";
+    const CharacterRules &rules = character_rules_of(character);
+    if (site == FIGHT_LOAD_LADDER)
+        return rules.ladder_fail_line;
+    if (site == FIGHT_LOAD_STAGE_SELECT && side == 1)
+        return rules.side2_fail_line;
     return nullptr;
 }
 
@@ -141,14 +140,18 @@ static TickFlow side_load(FightLoadSite site, int side)
     const char *line = character_failure_line(site, side, character);
     if (line)
         log_printf("%s", line);
-    return fight_load_failed(character == CHARACTER_JASON ? LOAD_ERROR_ARENA : LOAD_ERROR_CHARACTER);
+    return fight_load_failed(character_rules_of(character).load_fails_as_arena ? LOAD_ERROR_ARENA
+                                                                                : LOAD_ERROR_CHARACTER);
 }
 
 // A Hydra on either side always fights in Hades, whatever the ladder or the tiles say: a
 // versus pick of the Hydra skips the stage select, and the ladder index is not versus's.
-static bool hydra_fights()
+static i32 fight_stage(FightLoadSite site)
 {
-    return p1_character == CHARACTER_HYDRA || p2_character == CHARACTER_HYDRA;
+    const CharacterRules *fixed = character_either(p1_character, p2_character, &CharacterRules::home_fixed);
+    if (fixed)
+        return fixed->home_stage;
+    return site == FIGHT_LOAD_STAGE_SELECT ? stage_select_stage() : ladder_stage();
 }
 
 // Ladder fights load the fighters first.
@@ -156,14 +159,14 @@ static TickFlow ladder_assets_load()
 {
     if (side_load(FIGHT_LOAD_LADDER, 0) == TICK_ENDS || side_load(FIGHT_LOAD_LADDER, 1) == TICK_ENDS)
         return TICK_ENDS;
-    return arena_load(hydra_fights() ? STAGE_HADES : ladder_stage(), true);
+    return arena_load(fight_stage(FIGHT_LOAD_LADDER), true);
 }
 
 // The first fight of a run, versus picks of the Hydra and the stage select: the arena first.
 static TickFlow select_assets_load(FightLoadSite site)
 {
     bool from_tile = site == FIGHT_LOAD_STAGE_SELECT;
-    i32 stage = hydra_fights() ? STAGE_HADES : from_tile ? stage_select_stage() : ladder_stage();
+    i32 stage = fight_stage(site);
     TickFlow flow = arena_load(stage, !from_tile);
     if (flow == TICK_ENDS || side_load(site, 0) == TICK_ENDS || side_load(site, 1) == TICK_ENDS)
         return TICK_ENDS;

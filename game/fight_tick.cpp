@@ -2,6 +2,7 @@
 // challenger who joins a one-player fight.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 
@@ -35,11 +36,7 @@ static void cooldowns_step()
 // Step 5: the curse a Sphinx or Ares summon leaves on the victim, once the summon is over.
 static void summon_linger_step()
 {
-    const Fighter &caster = fighters[summoner == 1 ? 1 : 0];
-    if (caster.character == CHARACTER_ARES)
-        summon_linger_step_ares();
-    else
-        summon_linger_step_sphinx();
+    summon_linger_step_of(summoner == 1 ? 1 : 0);
 }
 
 // Steps 7 and 8: the follow-up window, and the combo shown on the HUD (held during a summon).
@@ -128,7 +125,7 @@ static void fighters_animate()
 static void lagging_life_step(Fighter *fighter, const Skeleton *skeleton)
 {
     f32 target = fighter->life;
-    if (fighter->character == CHARACTER_HYDRA)
+    if (character_rules_of(fighter->character).head_bars)
         target = fighter->head_life[fighter_head_index(fighter)];
     if (target < 0.0f)
         target = 0.0f;

@@ -101,10 +101,8 @@ static void fight_summon_draw()
         return;
     if (summon_phase != SUMMON_NONE)
         summon_draw(summoner);
-    else if (summon_victim != 0 && fighters[summoner & 1].character == CHARACTER_ARES)
-        summon_linger_draw_ares();
     else if (summon_victim != 0)
-        summon_linger_draw_sphinx();
+        summon_linger_draw_of(summoner & 1);
 }
 
 // 2. The scene in small in the 64 x 64 corner: the fighters lit, the arena as a black

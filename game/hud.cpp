@@ -3,6 +3,7 @@
 // and the invitation to join. Drawing only; the pulse of a full gauge is its one own value.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 #include "game/game_local.h"
@@ -196,7 +197,7 @@ static void flat_bar(HudSpan span, f32 y0, f32 y1, Rgb3 colour)
 static void life_bars(int side)
 {
     const Fighter *f = &fighters[side];
-    if (f->character != CHARACTER_HYDRA) {
+    if (!character_rules_of(f->character).head_bars) {
         flat_bar(hud_life_span(side, f->life_shown), LIFE_Y0, LIFE_Y1, WHITE);
         flat_bar(hud_life_span(side, f->life), LIFE_Y0, LIFE_Y1, LIFE_COLOUR);
         return;

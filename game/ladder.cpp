@@ -2,6 +2,7 @@
 // OVER, the versus record table and the credits award of a completed run.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 #include "frontend/frontend.h"
@@ -37,22 +38,6 @@ constexpr int LADDER_HERO_FIGHTS = 6;
 static const i32 ladder_bosses[] = {CHARACTER_MEDUSA, CHARACTER_ARES, CHARACTER_ATROPOS, CHARACTER_SPHINX};
 static_assert(LADDER_HERO_FIGHTS + 3 == LADDER_FIGHTS, "six heroes and three bosses");
 
-// Where each character waits on the ladder, by character.
-static const i32 ladder_home_stages[] = {
-    STAGE_ATHENS,      // Jason
-    STAGE_TROY,        // Odysseus
-    STAGE_ARCADIA,     // Atalanta
-    STAGE_ATHENS2,     // Perseus
-    STAGE_THEATRE,     // Hippolyte
-    STAGE_CRETE,       // Polyphemus
-    STAGE_LABYRINTH,   // Minotaur
-    STAGE_ATHENS2,     // Medusa
-    STAGE_THEBES,      // Sphinx
-    STAGE_HADES,       // Hydra
-    STAGE_TEMPLE,      // Ares
-    STAGE_HADES,       // Atropos
-};
-static_assert(std::size(ladder_home_stages) == CHARACTER_COUNT, "one stage per character");
 
 constexpr i32 LADDER_FIGHTS_NORMAL = 8;
 constexpr i8 DIFFICULTY_HARD = 5;
@@ -114,7 +99,7 @@ void setup_ladder(int character)
     ladder_fill_heroes(human);
     ladder_fill_bosses(human);
     for (int fight = 0; fight < LADDER_FIGHTS; fight++)
-        ladder_stages[fight] = ladder_home_stages[ladder_opponents[fight]];
+        ladder_stages[fight] = character_rules_of(ladder_opponents[fight]).home_stage;
 }
 
 void ladder_time_add()

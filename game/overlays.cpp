@@ -3,6 +3,7 @@
 // the credits-earned screen. Drawing only: their slides and fades are the logic tick's values.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 #include "frontend/frontend.h"
@@ -173,20 +174,7 @@ constexpr f32 RECORD_NAME_Z = -130.0f, RECORD_HEAD_Z = -120.0f, RECORD_COUNT_Z =
 // A locked character has no row.
 static bool record_row_shown(int character)
 {
-    switch (character) {
-    case CHARACTER_MEDUSA:
-        return unlocked_medusa;
-    case CHARACTER_SPHINX:
-        return unlocked_sphinx;
-    case CHARACTER_HYDRA:
-        return unlocked_hydra;
-    case CHARACTER_ARES:
-        return unlocked_ares;
-    case CHARACTER_ATROPOS:
-        return unlocked_atropos;
-    default:
-        return true;
-    }
+    return character_unlocked(character);
 }
 
 static void record_row(int character, f32 s)

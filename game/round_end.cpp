@@ -2,6 +2,7 @@
 // end, and the time-over state's two handlers.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 
@@ -28,12 +29,12 @@ static void skeleton_attack_live(int side, u8 value)
         fighter_skeletons[side]->attack_live = value;
 }
 
-// The Hydra has no time-over or victory pose: it stands idle.
+// A fighter without end poses (the Hydra) stands idle for the time-over and victory.
 static void skeleton_pose(int side, i32 action)
 {
     if (!fighter_skeletons[side])
         return;
-    fighter_skeletons[side]->action = fighters[side].character == CHARACTER_HYDRA ? ACTION_IDLE : action;
+    fighter_skeletons[side]->action = character_rules_of(fighters[side].character).end_poses ? action : ACTION_IDLE;
 }
 
 // Nothing of the round may go on acting over the victory camera.

@@ -3,13 +3,14 @@
 #include "game/game.h"
 
 #include "arenas/arenas.h"
+#include "characters/characters.h"
 #include "combat/combat.h"
 #include "engine/engine.h"
 
 #include <GL/gl.h>
 
 constexpr f32 START_X = 15.0f;
-constexpr f32 START_X_HYDRA = 30.0f;      // either fighter is the Hydra: more room
+constexpr f32 START_X_WIDE = 30.0f;       // a fighter with a wide start on either side
 constexpr f32 START_CAMERA_TERM = 13.0f;
 constexpr f32 START_CAMERA_YAW = 3.1415f;
 
@@ -20,8 +21,6 @@ constexpr f32 SCALE_NORMAL = 1.1f;
 constexpr f32 SCALE_NORMAL_FOLLOWUPS = 1.15f;   // the human has the LOW SWING follow-ups
 constexpr f32 SCALE_HARD = 1.3f;
 constexpr f32 SCALE_HARD_FOLLOWUPS = 1.35f;
-constexpr f32 SCALE_HARD_PERSEUS_ATALANTA = 1.28f;
-constexpr f32 SCALE_HARD_SPHINX = 1.25f;
 constexpr int DAMAGE_FIRST_MOVE = 1;      // damage[0] is the defence and is never scaled
 constexpr int DAMAGE_SUMMON = 19;
 
@@ -96,8 +95,9 @@ static void fighter_start(Fighter *fighter, f32 x, f32 heading, u8 facing)
 
 static void fighters_start()
 {
-    bool hydra = fighters[0].character == CHARACTER_HYDRA || fighters[1].character == CHARACTER_HYDRA;
-    f32 x = hydra ? START_X_HYDRA : START_X;
+    const CharacterRules *wide = character_either(fighters[0].character, fighters[1].character,
+                                                  &CharacterRules::wide_start);
+    f32 x = wide ? START_X_WIDE : START_X;
     fighter_start(&fighters[0], -x, HEADING_FACING_RIGHT, 1);
     fighter_start(&fighters[1], x, HEADING_FACING_LEFT, 0);
     for (int side = 0; side < 2; side++) {
@@ -127,20 +127,21 @@ static void skeletons_start()
     }
 }
 
-// The computer side's damage factor: harder against a human with follow-ups; on Hard, a
-// computer Perseus against Atalanta and a computer Sphinx have factors of their own.
+// The computer side's damage factor: harder against a human with follow-ups; on Hard, some
+// computer fighters have factors of their own (against a rival, or always).
 static f32 cpu_damage_factor(const Fighter *cpu, const Fighter *human)
 {
+    const CharacterRules &rules = character_rules_of(cpu->character);
     bool followups = human->has_followups == 1;
     if (difficulty == DIFFICULTY_NORMAL)
         return followups ? SCALE_NORMAL_FOLLOWUPS : SCALE_NORMAL;
     if (difficulty != DIFFICULTY_HARD)
         return 1.0f;
     f32 factor = followups ? SCALE_HARD_FOLLOWUPS : SCALE_HARD;
-    if (cpu->character == CHARACTER_PERSEUS && human->character == CHARACTER_ATALANTA)
-        factor = SCALE_HARD_PERSEUS_ATALANTA;
-    if (cpu->character == CHARACTER_SPHINX)
-        factor = SCALE_HARD_SPHINX;
+    if (rules.cpu_hard_rival != CHARACTER_NONE && human->character == rules.cpu_hard_rival)
+        factor = rules.cpu_hard_rival_factor;
+    if (rules.cpu_hard_factor != 0.0f)
+        factor = rules.cpu_hard_factor;
     return factor;
 }
 
@@ -149,15 +150,16 @@ static f32 cpu_damage_factor(const Fighter *cpu, const Fighter *human)
 static void cpu_damage_scale()
 {
     int cpu = cpu_side_of_one_player_game();
-    if (rounds_played != 0 || cpu < 0 || fighters[cpu].character == CHARACTER_HYDRA)
+    if (rounds_played != 0 || cpu < 0)
         return;
     Fighter *fighter = &fighters[cpu];
-    if (fighter->character == CHARACTER_ODYSSEUS)
+    u8 scaling = character_rules_of(fighter->character).cpu_scaling;
+    if (scaling == CPU_SCALE_NONE)
         return;
     f32 factor = cpu_damage_factor(fighter, &fighters[1 - cpu]);
     for (int i = DAMAGE_FIRST_MOVE; i < DAMAGE_SUMMON; i++)
         fighter->damage[i] *= factor;
-    if (fighter->character != CHARACTER_JASON)
+    if (scaling == CPU_SCALE_ALL)
         fighter->damage[DAMAGE_SUMMON] *= factor;
 }
 
