@@ -237,6 +237,11 @@ struct CharacterSequence {
     i16 bank_by_heads[SEQ_BANK_CHOICES];   // first key of the bank in use; other counts: 0
 };
 
+// The Hydra's skeleton holds a bank of keys per number of heads left (FIGHTER_HEAD_COUNT heads):
+// the first key of each, by heads left; with none left it stays in the first bank.
+constexpr i16 HYDRA_BANK_BY_HEADS[SEQ_BANK_CHOICES] = {0, 191, 127, 63, 0};
+static_assert(SEQ_BANK_CHOICES == FIGHTER_HEAD_COUNT + 1, "a bank choice for every count of heads left");
+
 // The idle block most characters share: keys 1-4 at 30 ticks.
 constexpr SeqBlock SEQ_IDLE_BLOCK = {
     ACTION_IDLE, SEQ_NO_TWIN, 1, 4, 0, 30, SEQ_NO_RATE, END_NONE, 0, 0, 10, 0, 0, 0, 0,

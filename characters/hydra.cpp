@@ -91,7 +91,9 @@ const CharacterModule hydra_module = {
     hydra_load_steps,
     static_cast<int>(std::size(hydra_load_steps)),
     {hydra_blocks, static_cast<int>(std::size(hydra_blocks)), hydra_events,
-     static_cast<int>(std::size(hydra_events)), nullptr, 0, {0, 191, 127, 63, 0}},
+     static_cast<int>(std::size(hydra_events)), nullptr, 0,
+     {HYDRA_BANK_BY_HEADS[0], HYDRA_BANK_BY_HEADS[1], HYDRA_BANK_BY_HEADS[2], HYDRA_BANK_BY_HEADS[3],
+      HYDRA_BANK_BY_HEADS[4]}},
 };
 
 int hydra_load(int slot, int alt_skin) { return load_character(CHARACTER_HYDRA, slot, alt_skin); }

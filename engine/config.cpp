@@ -179,7 +179,7 @@ void config_set_defaults()
     effects_volume = music_volume = 64;
     rounds_to_win = 2;
     round_time_option = 0;
-    difficulty = 2;
+    difficulty = DIFFICULTY_EASY;
     gallery_bought = profiles_unlocked = 0;
     credits = 0;
     unlocked_medusa = unlocked_ares = unlocked_sphinx = unlocked_hydra = unlocked_atropos = 0;

@@ -74,11 +74,16 @@ extern u8 glow_effect;            // 0 or 1
 extern f32 brightness;            // gamma, 1.0 neutral, 0.5..2.5
 extern u8 shadow_quality;         // 0 blob shadows, 1 projected shadows
 // Audio and game options
+constexpr i8 DIFFICULTY_EASIEST = 1;
+constexpr i8 DIFFICULTY_EASY = 2;
+constexpr i8 DIFFICULTY_SKIPPED = 3;   // the options page steps over it; the award still counts it
+constexpr i8 DIFFICULTY_NORMAL = 4;
+constexpr i8 DIFFICULTY_HARD = 5;
 extern u32 effects_volume;        // 0..64
 extern u32 music_volume;          // 0..128
 extern u32 rounds_to_win;         // 1..3
 extern u32 round_time_option;     // 0 80 s, 1 70 s, 2 60 s
-extern i8 difficulty;             // 1 Easiest, 2 Easy, 4 Normal, 5 Hard
+extern i8 difficulty;             // DIFFICULTY_EASIEST .. DIFFICULTY_HARD, never DIFFICULTY_SKIPPED
 // Controls, per player (0 side one, 1 side two). Key bindings hold scancodes in the older
 // numbering of the game library (modifiers 103..114); the input code translates.
 extern u8 input_device[2];        // 0 keyboard, 1 joystick

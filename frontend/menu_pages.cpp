@@ -383,8 +383,6 @@ static const MenuItem game_items[] = {
     BACK_ITEM,
 };
 static_assert(std::size(game_items) == GAME_ITEM_COUNT, "one row per game item");
-constexpr i8 DIFFICULTY_SKIPPED = 3;
-constexpr i8 DIFFICULTY_MAX = 5;
 constexpr u32 ROUND_TIME_LAST = 2;
 constexpr u32 ROUND_TIME_ENDLESS = 3;   // never set here; a stored 3 shows as endless
 constexpr u32 ROUNDS_MAX = 3;
@@ -409,8 +407,8 @@ static void game_page_act(int item)
         difficulty = static_cast<i8>(difficulty + 1);
         if (difficulty == DIFFICULTY_SKIPPED)
             difficulty = DIFFICULTY_SKIPPED + 1;
-        if (difficulty > DIFFICULTY_MAX)
-            difficulty = 1;
+        if (difficulty > DIFFICULTY_HARD)
+            difficulty = DIFFICULTY_EASIEST;
         video_apply_pending = -1;
         break;
     case GAME_TIME:

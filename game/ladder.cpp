@@ -38,9 +38,7 @@ constexpr int LADDER_HERO_FIGHTS = 6;
 static const i32 ladder_bosses[] = {CHARACTER_MEDUSA, CHARACTER_ARES, CHARACTER_ATROPOS, CHARACTER_SPHINX};
 static_assert(LADDER_HERO_FIGHTS + 3 == LADDER_FIGHTS, "six heroes and three bosses");
 
-
 constexpr i32 LADDER_FIGHTS_NORMAL = 8;
-constexpr i8 DIFFICULTY_HARD = 5;
 constexpr f32 SLIDE_STEP = 0.025f;        // continue panel and record table, per tick
 constexpr f32 SLIDE_IN_PLACE = 0.001f;
 constexpr f32 RECORD_WAIT_BELOW = -0.01f;

@@ -15,8 +15,6 @@ constexpr f32 START_CAMERA_TERM = 13.0f;
 constexpr f32 START_CAMERA_YAW = 3.1415f;
 
 // Damage factors of the computer side at the first round of a one-player match.
-constexpr i8 DIFFICULTY_NORMAL = 4;
-constexpr i8 DIFFICULTY_HARD = 5;
 constexpr f32 SCALE_NORMAL = 1.1f;
 constexpr f32 SCALE_NORMAL_FOLLOWUPS = 1.15f;   // the human has the LOW SWING follow-ups
 constexpr f32 SCALE_HARD = 1.3f;

@@ -53,10 +53,9 @@ protected:
 TEST_F(ThreeFighters, HydraHeadLossPlaysInItsBankAndCountsDown)
 {
     use(CHARACTER_HYDRA);
-    const int banks[] = {0, 63, 127, 191};   // by heads 4, 3, 2, 1
-    for (int heads = 4; heads >= 2; heads--) {
+    for (int heads = FIGHTER_HEAD_COUNT; heads >= 2; heads--) {
         SCOPED_TRACE("heads " + std::to_string(heads));
-        const int o = banks[4 - heads];
+        const int o = HYDRA_BANK_BY_HEADS[heads];
         fighter.heads_left = heads;
         start(ACTION_HEAD_LOST);
         fighter.life_shown = 0.25f;
@@ -79,10 +78,10 @@ TEST_F(ThreeFighters, HydraHeadLossPlaysInItsBankAndCountsDown)
         EXPECT_EQ(fighter.action, ACTION_IDLE);
         EXPECT_EQ(fighter.attack_state, ATTACK_STATE_RECOVERING);
         call_until_step();
-        EXPECT_EQ(skeleton->key_to, banks[5 - heads] + 1) << "idle in the next bank";
+        EXPECT_EQ(skeleton->key_to, HYDRA_BANK_BY_HEADS[heads - 1] + 1) << "idle in the next bank";
     }
     // The knock-out lies on the same keys whatever the bank.
-    for (int heads : {4, 1}) {
+    for (int heads : {FIGHTER_HEAD_COUNT, 1}) {
         fighter.heads_left = heads;
         start(ACTION_KO);
         call_until_step();

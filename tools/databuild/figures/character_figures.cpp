@@ -74,7 +74,7 @@ static FigurePart part_parent(FigureBody body, FigurePart part)
 // A point of a 20-unit humanoid scaled to the figure (x widened by the girth).
 static MeshPoint human_point(const FigureStyle &style, f32 x, f32 y, f32 z)
 {
-    f32 s = style.height / 20.0f;
+    f32 s = style.height / FIGURE_HEIGHT;
     return {x * s * style.girth, y * s * style.girth, z * s};
 }
 
@@ -179,7 +179,7 @@ static void weapon_line(const FigureStyle &style, FigurePart hand, FigureWeapon 
                         MeshPoint *tip)
 {
     MeshPoint wrist = part_joint(style, hand);
-    f32 s = style.body == BODY_SPHINX ? style.height / 14.0f : style.height / 20.0f;
+    f32 s = style.body == BODY_SPHINX ? style.height / 14.0f : style.height / FIGURE_HEIGHT;
     if (weapon == WEAPON_CLAWS) {
         *base = point_add(wrist, {0, -0.6f * s, -0.4f * s});
         *tip = point_add(*base, {0, -style.weapon_length * s, 0});
@@ -243,7 +243,7 @@ void figure_rig_of(const FigureStyle &style, const i8 edges[4], FigureRig *rig)
         weapon_line(style, PART_HAND_L, style.second_weapon, &rig->second_base, &rig->second_tip);
     } else {
         // One weapon with two trail edges: its other side.
-        f32 side = style.height / 20.0f * 0.8f;
+        f32 side = style.height / FIGURE_HEIGHT * 0.8f;
         rig->second_base = point_add(rig->weapon_base, {side, 0, 0});
         rig->second_tip = point_add(rig->weapon_tip, {side, 0, 0});
     }
@@ -294,7 +294,7 @@ static MeshPoint joint(const MeshBuilder &b, FigurePart part)
 
 static f32 unit(const MeshBuilder &b)
 {
-    return b.style->height / 20.0f;
+    return b.style->height / FIGURE_HEIGHT;
 }
 
 // ---- hit-zone points ---------------------------------------------------------------------

@@ -61,6 +61,10 @@ enum FigureWeapon : u8 {
                           // (a fighter's spear has its point at its tip, below the hand at rest)
 };
 
+// The height the figure kit is shaped and posed at: a figure of another height scales its
+// parts, its offsets and its pose shifts by its height over this.
+constexpr f32 FIGURE_HEIGHT = 20.0f;
+
 // How one character's figure is rigged: its build and what its hands hold (where the
 // blade trails run); what it looks like is its look (figure_look.h).
 struct FigureStyle {
@@ -100,12 +104,12 @@ struct FigureAngles {
 struct FigurePose {
     FigureAngles part[PART_COUNT];
     MeshPoint shift;
-    f32 hidden_heads;     // the Hydra: heads from this number on are shrunk away
+    f32 heads_shown;      // the Hydra: heads from this number on are shrunk away
 };
 
 // Writes every posed key of the character's skeleton from its key-frame table.
 void figure_pose_keys(int id, FigureRig *rig);
-// Writes one pose into key `key` of a rig; `unit` is the figure's height over 20.
+// Writes one pose into key `key` of a rig; `unit` is the figure's height over FIGURE_HEIGHT.
 void figure_write_pose(FigureRig *rig, int key, const FigurePose &p, f32 unit);
 
 // ---- pictures (character_pictures.cpp) -------------------------------------------------

@@ -506,9 +506,9 @@ void figure_write_pose(FigureRig *rig, int key, const FigurePose &p, f32 unit)
                   {p.shift.x * unit, p.shift.y * unit, p.shift.z * unit});
     // The Hydra's lost heads shrink into their necks' roots (never to nothing: a zero scale
     // would collapse the bone's matrix).
-    for (int h = 0; h < 4; h++) {
+    for (int h = 0; h < FIGHTER_HEAD_COUNT; h++) {
         int neck = rig->bone_of[hydra_neck(h)];
-        if (neck >= 0 && h >= p.hidden_heads)
+        if (neck >= 0 && h >= p.heads_shown)
             esq_set_scale(rig->skeleton, key, neck, {0.05f, 0.05f, 0.05f});
     }
 }
@@ -519,11 +519,8 @@ static int hydra_heads_shown(const PosedMove &m, int bank_heads)
 {
     if (!m.fixed)
         return bank_heads;
-    return m.action == ACTION_KO ? 1 : 4;
+    return m.action == ACTION_KO ? 1 : FIGHTER_HEAD_COUNT;
 }
-
-// The Hydra's banks by heads left: the first key of each.
-static const int hydra_banks[4][2] = {{4, 0}, {3, 63}, {2, 127}, {1, 191}};
 
 // ---- weapons between blows -----------------------------------------------------------
 // Between blows no weapon is held out at the opponent: held level at chest height a blade or
@@ -649,11 +646,11 @@ static void pose_key(FigureRig *rig, const FigureStyle &style, std::vector<bool>
         sphinx_adapt(p, kind);
     }
     if (!hydra)
-        p.hidden_heads = 4;
+        p.heads_shown = FIGHTER_HEAD_COUNT;
     weapons_at_rest(p, kind, style);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
-    figure_write_pose(rig, key, p, style.height / 20.0f);
+    figure_write_pose(rig, key, p, style.height / FIGURE_HEIGHT);
 }
 
 void figure_pose_keys(int id, FigureRig *rig)
@@ -662,7 +659,7 @@ void figure_pose_keys(int id, FigureRig *rig)
     std::vector<bool> posed(ESQ_KEYS, false);
     posed[0] = true;   // the captured pose
     std::vector<PosedMove> moves = character_moves(id);
-    int banks = style.body == BODY_HYDRA ? 4 : 1;
+    int banks = style.body == BODY_HYDRA ? FIGHTER_HEAD_COUNT : 1;
     // A move that ends with the key past its last shown in full hands that key its own last
     // pose, even where the next move starts on it: the next starts from a still figure, this
     // one would pop. Then every move's own keys; then the keys a move shows past them (a
@@ -670,7 +667,7 @@ void figure_pose_keys(int id, FigureRig *rig)
     // where no move owns them, so that no move ever snaps into the rest pose.
     for (int pass = 0; pass < 3; pass++)
         for (int b = 0; b < banks; b++) {
-            int heads = hydra_banks[b][0], offset = hydra_banks[b][1];
+            int heads = FIGHTER_HEAD_COUNT - b, offset = HYDRA_BANK_BY_HEADS[heads];
             for (const PosedMove &m : moves) {
                 if (m.fixed && offset != 0)
                     continue;

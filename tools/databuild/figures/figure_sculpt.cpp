@@ -63,7 +63,7 @@ static f32 look_unit(const FigureStyle &style)
     switch (style.body) {
     case BODY_SPHINX: return style.height / 14.0f;
     case BODY_HYDRA: return style.height / 22.0f;
-    default: return style.height / 20.0f;
+    default: return style.height / FIGURE_HEIGHT;
     }
 }
 

@@ -64,7 +64,7 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
     f32 phase = static_cast<f32>(k - m.lo) / (span + 1);
     f32 s = std::sin(phase * TWO_PI);
     FigurePose p = {};
-    p.hidden_heads = static_cast<f32>(heads);
+    p.heads_shown = static_cast<f32>(heads);
     hydra_necks_rest(p, phase);
     switch (kind) {
     case POSE_WALK:

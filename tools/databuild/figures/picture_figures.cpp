@@ -88,7 +88,7 @@ void picture_figure_cast(int who, std::vector<ZipEntry> *out)
     FigureRig rig = b.rig;
     for (int pose = 0; pose < SCENE_POSE_COUNT; pose++)
         figure_write_pose(&rig, 1 + pose, scene_pose(static_cast<ScenePose>(pose), figure.style),
-                          figure.style.height / 20.0f);
+                          figure.style.height / FIGURE_HEIGHT);
     out->push_back({std::string(figure.name) + ".emd", b.model});
     out->push_back({std::string(figure.name) + ".esq", esq_encode(rig.skeleton)});
 }
@@ -106,7 +106,7 @@ int fighter_shot_key(const CharacterModule *module, i32 action, f32 at)
 // A skeleton of the rig with the scene pose in key 1.
 static Bytes posed_skeleton(FigureRig rig, const FigureStyle &style, int pose)
 {
-    figure_write_pose(&rig, 1, scene_pose(static_cast<ScenePose>(pose), style), style.height / 20.0f);
+    figure_write_pose(&rig, 1, scene_pose(static_cast<ScenePose>(pose), style), style.height / FIGURE_HEIGHT);
     return esq_encode(rig.skeleton);
 }
 

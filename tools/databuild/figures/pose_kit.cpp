@@ -143,7 +143,7 @@ FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t)
     }
     out.shift = {a.shift.x + (b.shift.x - a.shift.x) * t, a.shift.y + (b.shift.y - a.shift.y) * t,
                  a.shift.z + (b.shift.z - a.shift.z) * t};
-    out.hidden_heads = a.hidden_heads;
+    out.heads_shown = a.heads_shown;
     return out;
 }
 

@@ -248,7 +248,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
     default:
         break;
     }
-    p.hidden_heads = 4;
+    p.heads_shown = FIGHTER_HEAD_COUNT;
     return p;
 }
 
@@ -269,7 +269,7 @@ static FigurePose scene_pose_beast(ScenePose pose)
         turn(p, PART_HEAD, 10);
         p.shift = {0, 0, -5.4f};
     }
-    p.hidden_heads = 4;
+    p.heads_shown = FIGHTER_HEAD_COUNT;
     return p;
 }
 

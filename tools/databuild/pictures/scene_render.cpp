@@ -153,8 +153,8 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
             continue;
         if (!scene_prop_load(e.prop, &drawn->models[drawn->count]))
             return false;
-        scene_drawn_place(drawn, mx + e.x * size, my + e.y * size, drawn->lo[2] + e.z * size, 0.0f, e.scale * size / 20.0f,
-                          e.z <= 0.0f);
+        scene_drawn_place(drawn, mx + e.x * size, my + e.y * size, drawn->lo[2] + e.z * size, 0.0f,
+                          e.scale * size / FIGURE_HEIGHT, e.z <= 0.0f);
     }
     return true;
 }
