@@ -47,7 +47,7 @@ static const SeqBlock ares_blocks[] = {
     {ACTION_JUMP,               SEQ_NO_TWIN,            19,  21, 20, 20, -1, END_NONE,             0,              0,  0,   0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_LANDING,            SEQ_NO_TWIN,            16,  16,  0, -1, -1, END_LAND,            17,              0,  2,   0, 0, 0,   0, 0},
     {ACTION_CROUCH,             SEQ_NO_TWIN,            18,  18,  0, -1, -1, END_HOLD,            18,              0, 10,   0, 0, 0,   0, 0},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,             1,              0,  0,   0, 0, 0,   0, 0},
+    SEQ_PETRIFIED_BLOCK,
     {ACTION_DASH_FORWARD,       SEQ_NO_TWIN,            13,  14,  0, 10, -1, END_CHAIN,            0, ACTION_LANDING, 10,   0, 0, 0,   0, 0},
     {ACTION_DASH_BACK,          SEQ_NO_TWIN,            15,  16,  0, 10, -1, END_CHAIN,            0, ACTION_LANDING, 10,   0, 0, 0,   0, 0},
     {ACTION_GUARD_STAND,        SEQ_NO_TWIN,            22,  22,  0, -1, -1, END_HOLD,            22,              0,  8,   0, 0, 0,   0, SEQ_STEP_CALM},
@@ -69,7 +69,7 @@ static const SeqBlock ares_blocks[] = {
     {ACTION_KICK_CROUCH,        SEQ_NO_TWIN,            96,  98,  0,  6, 12, END_IDLE,            18,              0,  0,   0, 1, 0,  97, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,            89,  92,  0,  8, 13, END_IDLE,            18,              0,  0,   0, 1, 0,  91, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,            93,  95,  0, 12, 14, END_AIR_ATTACK,      95,              0,  0,   0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,            35,              0,  0,   0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            53,  55,  0, 10,  1, END_IDLE,             1,              0,  0,   0, 1, 0,  54, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            49,  51,  0,  8,  2, END_IDLE,             1,              0,  0,   0, 1, 0,  50, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_CROUCH,   SEQ_NO_TWIN,            56,  58,  0,  6,  4, END_IDLE,            18,              0,  0,   0, 1, 0,  57, SEQ_ENTRY_FROM_0},
@@ -87,7 +87,7 @@ static const SeqBlock ares_blocks[] = {
     // the planted one restarts the call, the thrown one enters idle a call later.
     {ACTION_ARES_SPECIAL1,      SEQ_NO_TWIN,           149, 152,  0, 10, 15, END_SPECIAL_IN_PLACE, 0,              0,  0,   0, 0, 0,   0, 0},
     {ACTION_ARES_SPECIAL2,      SEQ_NO_TWIN,           145, 148,  0, 12, 16, END_SPECIAL_IN_PLACE_LATE, 0,         0,  0,   0, 0, 0,   0, 0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,             0,              0,  0,   0, 0, 0,   0, SEQ_LOOP},
+    SEQ_PROFILE_BLOCK,
 };
 
 // The specials strike through their projectiles, never through his body: their windows stay

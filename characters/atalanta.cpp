@@ -77,8 +77,8 @@ static const SeqBlock atalanta_blocks[] = {
     {ACTION_WIN_1,              SEQ_NO_TWIN,           137, 142,  0, 20, -1, END_HOLD,           142,              0,  0,   0, 0, 0,   0, 0},
     {ACTION_WIN_2,              SEQ_NO_TWIN,           143, 148,  0, 20, -1, END_HOLD,           148,              0,  0,   0, 0, 0,   0, 0},
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           149, 149,  0, -1, -1, END_HOLD,           149,              0, 10,   0, 0, 0,   0, 0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,             0,              0,  0,   0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,             1,              0,  0,   0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent atalanta_events[] = {

@@ -246,6 +246,23 @@ static_assert(SEQ_BANK_CHOICES == FIGHTER_HEAD_COUNT + 1, "a bank choice for eve
 constexpr SeqBlock SEQ_IDLE_BLOCK = {
     ACTION_IDLE, SEQ_NO_TWIN, 1, 4, 0, 30, SEQ_NO_RATE, END_NONE, 0, 0, 10, 0, 0, 0, 0,
     SEQ_LOOP | SEQ_STEP_IDLE | SEQ_ENTRY_IDLE};
+// The blocks most characters share, written once; a character whose keys differ lists its own.
+// The hit reactions: standing keys 28-29 and crouching 30-31, held while the reaction lasts,
+// and the airborne reaction's keys 32-35, held.
+constexpr SeqBlock SEQ_HIT_STAND_BLOCK = {
+    ACTION_HIT_STAND, ACTION_HIT_STAND_B, 28, 29, 0, 30, SEQ_NO_RATE, END_REACTION, 29, 0, 0, 0, 0, 0, 0,
+    SEQ_STEP_CALM};
+constexpr SeqBlock SEQ_HIT_CROUCH_BLOCK = {
+    ACTION_HIT_CROUCH, ACTION_HIT_CROUCH_B, 30, 31, 0, 30, SEQ_NO_RATE, END_REACTION, 31, 0, 0, 0, 0, 0, 0,
+    SEQ_STEP_CALM};
+constexpr SeqBlock SEQ_HIT_AIR_BLOCK = {
+    ACTION_HIT_AIR, ACTION_HIT_AIR_B, 32, 35, 0, 8, SEQ_NO_RATE, END_HOLD, 35, 0, 0, 0, 0, 0, 0, SEQ_STEP_CALM};
+// The profile pose: the skeleton's last two keys, looped slowly.
+constexpr SeqBlock SEQ_PROFILE_BLOCK = {
+    ACTION_PROFILE_POSE, SEQ_NO_TWIN, 254, 255, 0, 60, SEQ_NO_RATE, END_NONE, 0, 0, 0, 0, 0, 0, 0, SEQ_LOOP};
+// The petrified pose: the stone holds key 1.
+constexpr SeqBlock SEQ_PETRIFIED_BLOCK = {
+    ACTION_PETRIFIED, SEQ_NO_TWIN, 1, 1, 0, SEQ_NO_TICKS, SEQ_NO_RATE, END_HOLD, 1, 0, 0, 0, 0, 0, 0, 0};
 
 // One sequencer call for a fighter, its skeleton and its blur skeleton (the blur skeleton
 // may be null). Never tests which character it runs: everything comes from the tables.

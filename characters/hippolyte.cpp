@@ -49,8 +49,8 @@ static const SeqBlock hippolyte_blocks[] = {
     {ACTION_BLOCK_STAND_B,      SEQ_NO_TWIN,            23,  24,  0, 15, -1, END_HOLD,                     24,              0,  4, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_GUARD_CROUCH,       SEQ_NO_TWIN,            25,  25,  0, -1, -1, END_HOLD | END_ATTACK_STATE_0, 25,              0,  8, 0, 0, 0,   0, 0},
     {ACTION_BLOCK_CROUCH,       ACTION_BLOCK_CROUCH_B,  26,  27,  0, 10, -1, END_HOLD,                     27,              0,  4, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,                 29,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_CROUCH,         ACTION_HIT_CROUCH_B,    30,  31,  0, 30, -1, END_REACTION,                 31,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
+    SEQ_HIT_CROUCH_BLOCK,
     {ACTION_HARD_SWING,         SEQ_NO_TWIN,            57,  60,  0,  8,  6, END_IDLE,                      1,              0,  0, 0, 1, 0,  59, SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            51,  53,  0,  8,  7, END_IDLE,                      1,              0,  0, 0, 1, 0,  52, SEQ_ENTRY_FROM_0},
     // KEEP: the crouching HARD SWING leaves key_to on its last key, not the crouch's.
@@ -61,7 +61,7 @@ static const SeqBlock hippolyte_blocks[] = {
     {ACTION_KICK_CROUCH,        SEQ_NO_TWIN,            78,  80,  0,  6, 12, END_IDLE,                     18,  ACTION_CROUCH,  0, 0, 1, 0,  79, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,            81,  86,  0,  6, 13, END_IDLE,                     18,  ACTION_CROUCH,  0, 0, 1, 0,  85, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,            93,  95,  0, 12, 14, END_AIR_ATTACK,               95,              0,  0, 0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,                     35,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            54,  56,  0,  8,  1, END_IDLE,                      1,              0,  0, 0, 1, 0,  55, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_3,        SEQ_NO_TWIN,           142, 144,  0,  8,  3, END_IDLE,                      1,              0,  0, 0, 1, 0, 143, SEQ_ENTRY_FROM_0},
     // KEEP: the second LOW SWING runs at the first one's factor; her chain was balanced so.
@@ -80,8 +80,8 @@ static const SeqBlock hippolyte_blocks[] = {
     // the control code ends her jump.
     {ACTION_HIPPOLYTE_SPECIAL1, SEQ_NO_TWIN,           137, 141,  0,  7, 15, END_AIRBORNE_HOLD,           141,              0,  0, 0, 1, 0, 140, 0},
     {ACTION_HIPPOLYTE_SPECIAL2, SEQ_NO_TWIN,           145, 150,  0,  6, 16, END_SPECIAL_HELD,            150,    ACTION_IDLE,  0, 0, 0, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,                      0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,                      1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent hippolyte_events[] = {

@@ -77,8 +77,8 @@ static const SeqBlock jason_blocks[] = {
     {ACTION_WIN_1,              SEQ_NO_TWIN,           151, 156,  0, 16, -1, END_HOLD,        156,              0,  0, 0, 0, 0,   0, 0},
     {ACTION_WIN_2,              SEQ_NO_TWIN,           157, 162,  0, 16, -1, END_HOLD,        162,              0,  0, 0, 0, 0,   0, 0},
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           163, 163,  0, -1, -1, END_HOLD,        163,              0, 10, 0, 0, 0,   0, 0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,          0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,          1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent jason_events[] = {

@@ -56,8 +56,8 @@ static const SeqBlock medusa_blocks[] = {
     {ACTION_BLOCK_STAND,        ACTION_BLOCK_STAND_B,   23,  24,  0, 15, -1, END_HOLD,                           24,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_GUARD_CROUCH,       SEQ_NO_TWIN,            25,  25,  0, -1, -1, END_HOLD | END_ATTACK_STATE_0,      25,              0,  8, 0, 0, 0,   0, 0},
     {ACTION_BLOCK_CROUCH,       ACTION_BLOCK_CROUCH_B,  26,  27,  0, 15, -1, END_HOLD,                           27,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,                       29,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_CROUCH,         ACTION_HIT_CROUCH_B,    30,  31,  0, 30, -1, END_REACTION,                       31,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
+    SEQ_HIT_CROUCH_BLOCK,
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            69,  72,  0,  6,  7, END_IDLE,                            1,              0,  0, 0, 1, 0,  71, SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING,         SEQ_NO_TWIN,           110, 113,  0,  6,  6, END_IDLE,                            1,              0,  0, 0, 1, 0, 111, SEQ_ENTRY_FROM_0},
     // KEEP: her crouching ends name key 18, not the crouch key 14; the crouch's capture
@@ -87,8 +87,8 @@ static const SeqBlock medusa_blocks[] = {
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           124, 124,  0, -1, -1, END_HOLD,                          124,              0, 10, 0, 0, 0,   0, 0},
     {ACTION_MEDUSA_SPECIAL1,    SEQ_NO_TWIN,           134, 138,  0, 15, 15, MEDUSA_SPECIAL_END,                  0,              0,  0, 0, 0, 0,   0, SEQ_ENTRY_FROM_0},
     {ACTION_MEDUSA_SPECIAL2,    SEQ_NO_TWIN,           139, 143,  0, 15, 16, MEDUSA_SPECIAL_END,                  0,              0,  0, 0, 0, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,                            0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,                            1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent medusa_events[] = {

@@ -82,7 +82,7 @@ static const SeqBlock minotaur_blocks[] = {
     {ACTION_MINOTAUR_SPECIAL1,  SEQ_NO_TWIN,           153, 158,  0, 10, 15, END_SPECIAL,                         1,              0,  0, 0, 0, 1,   0, 0},
     {ACTION_MINOTAUR_SPECIAL2,  SEQ_NO_TWIN,           141, 152,  0,  4, 16, END_SPECIAL,                         1,              0,  0, 0, 1, 1,   0, 0},
     {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           137, 138,  0, 60, -1, END_NONE,                            0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,                            1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent minotaur_events[] = {

@@ -52,7 +52,7 @@ static const SeqBlock odysseus_blocks[] = {
     // first key (the entry left key_from 0) before it holds.
     {ACTION_BLOCK_CROUCH,       SEQ_NO_TWIN,            26,  27,  0, 15, -1, END_HOLD,            27,              0, 15, 27, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_BLOCK_CROUCH_B,     SEQ_NO_TWIN,            26,  27,  0, 15, -1, END_HOLD,            27,              0, 15,  0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,        29,              0,  0,  0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
     {ACTION_HIT_CROUCH,         SEQ_NO_TWIN,            30,  31,  0, 30, -1, END_REACTION,        31,              0,  0,  0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_HIT_CROUCH_B,       SEQ_NO_TWIN,            30,  31,  0, 30, -1, END_REACTION,        31,              0,  0,  0, 0, 0,   0, SEQ_STEP_CALM | SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            36,  39,  0, 10,  7, END_IDLE,             1,              0,  0,  0, 1, 0,  37, SEQ_ENTRY_FROM_0},
@@ -64,7 +64,7 @@ static const SeqBlock odysseus_blocks[] = {
     {ACTION_KICK_CROUCH,        SEQ_NO_TWIN,            96,  98,  0,  8, 12, END_IDLE,            18,              0,  0,  0, 1, 0,  97, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,            89,  92,  0, 10, 13, END_IDLE,            18,              0,  0,  0, 1, 0,  91, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,            93,  95,  0, 12, 14, END_AIR_ATTACK,      95,              0,  0,  0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,            35,              0,  0,  0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            53,  55,  0, 10,  1, END_IDLE,             1,              0,  0,  0, 1, 0,  54, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            49,  51,  0, 10,  2, END_IDLE,             1,              0,  0,  0, 1, 0,  50, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_CROUCH,   SEQ_NO_TWIN,            56,  58,  0, 10,  4, END_IDLE,            18,              0,  0,  0, 1, 0,  57, SEQ_ENTRY_FROM_0},
@@ -79,8 +79,8 @@ static const SeqBlock odysseus_blocks[] = {
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           139, 139,  0, -1, -1, END_HOLD,           139,              0, 10,  0, 0, 0,   0, 0},
     {ACTION_ODYSSEUS_SPECIAL1,  SEQ_NO_TWIN,           142, 146,  0,  6, 15, END_SPECIAL,          1,              0,  0,  0, 0, 1, 145, 0},
     {ACTION_ODYSSEUS_SPECIAL2,  SEQ_NO_TWIN,           147, 150,  0, 30, 16, END_SPECIAL_HELD,   150,    ACTION_IDLE,  0,  0, 0, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,             0,              0,  0,  0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,             1,              0,  0,  0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent odysseus_events[] = {

@@ -48,8 +48,8 @@ static const SeqBlock perseus_blocks[] = {
     {ACTION_BLOCK_STAND,        ACTION_BLOCK_STAND_B,   23,  24,  0, 15, -1, END_HOLD,             24,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_GUARD_CROUCH,       SEQ_NO_TWIN,            25,  25,  0, -1, -1, END_HOLD,             25,              0,  8, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_BLOCK_CROUCH,       ACTION_BLOCK_CROUCH_B,  26,  27,  0, 15, -1, END_HOLD,             27,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,         29,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_CROUCH,         ACTION_HIT_CROUCH_B,    30,  31,  0, 30, -1, END_REACTION,         31,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
+    SEQ_HIT_CROUCH_BLOCK,
     {ACTION_HARD_SWING,         SEQ_NO_TWIN,            46,  49,  0,  7,  6, END_IDLE,              1,              0,  0, 0, 1, 0,  48, SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            42,  45,  0,  6,  7, END_IDLE,              1,              0,  0, 0, 0, 1,  44, SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING_CROUCH,  SEQ_NO_TWIN,           100, 103,  0,  8,  8, END_IDLE,             18,  ACTION_CROUCH,  0, 0, 1, 0, 102, SEQ_ENTRY_FROM_0},
@@ -60,7 +60,7 @@ static const SeqBlock perseus_blocks[] = {
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,            96,  99,  0,  8, 13, END_IDLE,             18,  ACTION_CROUCH,  0, 0, 1, 0,  98, SEQ_ENTRY_FROM_0},
     // KEEP: his airborne kick runs at a constant rate, not at a tuning factor.
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,           111, 113,  0, 10, -1, END_AIR_ATTACK,      113,              0,  0, 0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,             35,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            36,  38,  0,  6,  1, END_IDLE,              1,              0,  0, 0, 1, 0,  37, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_3,        SEQ_NO_TWIN,           156, 159,  0,  6,  3, END_IDLE,              1,              0,  0, 0, 1, 0, 158, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            39,  41,  0,  6,  2, END_IDLE,              1,              0,  0, 0, 1, 0,  40, SEQ_ENTRY_FROM_0},
@@ -77,8 +77,8 @@ static const SeqBlock perseus_blocks[] = {
     // The first special leaves the Fighter's action to the idle block's first step.
     {ACTION_PERSEUS_SPECIAL1,   SEQ_NO_TWIN,           144, 150,  0,  6, 15, END_SPECIAL_SKELETON, 150,    ACTION_IDLE,  0, 0, 1, 0,   0, 0},
     {ACTION_PERSEUS_SPECIAL2,   SEQ_NO_TWIN,           151, 155,  0,  6, 16, END_AIRBORNE_HOLD,   155,              0,  0, 0, 1, 0, 154, 0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,              0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,              1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent perseus_events[] = {

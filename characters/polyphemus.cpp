@@ -50,8 +50,8 @@ static const SeqBlock polyphemus_blocks[] = {
     {ACTION_BLOCK_STAND_B,      SEQ_NO_TWIN,            23,  24,  0, 15, -1, END_HOLD,                           24,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_GUARD_CROUCH,       SEQ_NO_TWIN,            25,  25,  0, -1, -1, END_HOLD | END_ATTACK_STATE_0,      25,              0,  4, 0, 0, 0,   0, 0},
     {ACTION_BLOCK_CROUCH,       ACTION_BLOCK_CROUCH_B,  26,  27,  0, 10, -1, END_HOLD,                           27,              0,  4, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,                       29,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_CROUCH,         ACTION_HIT_CROUCH_B,    30,  31,  0, 30, -1, END_REACTION,                       31,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
+    SEQ_HIT_CROUCH_BLOCK,
     // KEEP: the hard swing opens its window two wide and keeps it open up to its idle.
     {ACTION_HARD_SWING,         SEQ_NO_TWIN,            83,  86,  0, 10,  6, END_IDLE,                            1,              0,  0, 0, 2, 1,   0, SEQ_ENTRY_FROM_0},
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            87,  90,  0,  8,  7, END_IDLE,                            1,              0,  0, 0, 1, 0,  89, SEQ_ENTRY_FROM_0},
@@ -63,7 +63,7 @@ static const SeqBlock polyphemus_blocks[] = {
     {ACTION_KICK_CROUCH,        SEQ_NO_TWIN,            98, 100,  0, 12, 12, END_IDLE,                           18,              0,  0, 0, 1, 0,  99, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,           108, 110,  0, 14, 13, END_IDLE,                           18,              0,  0, 0, 1, 0, 109, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,           117, 119,  0,  8, 14, END_AIR_ATTACK,                    119,              0,  0, 0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,                           35,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            80,  82,  0, 12,  1, END_IDLE,                            1,              0,  0, 0, 1, 0,  81, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            77,  79,  0, 10,  2, END_IDLE,                            1,              0,  0, 0, 1, 0,  78, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_CROUCH,   SEQ_NO_TWIN,           101, 103,  0, 12,  4, END_IDLE,                           18,              0,  0, 0, 1, 0, 102, SEQ_ENTRY_FROM_0},
@@ -78,8 +78,8 @@ static const SeqBlock polyphemus_blocks[] = {
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           130, 130,  0, -1, -1, END_HOLD,                          130,              0, 10, 0, 0, 0,   0, 0},
     {ACTION_POLYPHEMUS_SPECIAL1, SEQ_NO_TWIN,          131, 133,  0, 12, 15, END_SPECIAL,                         1,              0,  0, 0, 1, 0, 132, 0},
     {ACTION_POLYPHEMUS_SPECIAL2, SEQ_NO_TWIN,          134, 138,  0, 35, 16, END_SPECIAL_HELD,                  138,              0,  0, 0, 0, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,                            0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,                            1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent polyphemus_events[] = {

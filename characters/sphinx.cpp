@@ -52,8 +52,8 @@ static const SeqBlock sphinx_blocks[] = {
     {ACTION_BLOCK_STAND,        ACTION_BLOCK_STAND_B,   23,  24,  0, 15, -1, END_HOLD,                           24,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
     {ACTION_GUARD_CROUCH,       SEQ_NO_TWIN,            25,  25,  0, -1, -1, END_HOLD | END_ATTACK_STATE_0,      25,              0,  8, 0, 0, 0,   0, 0},
     {ACTION_BLOCK_CROUCH,       ACTION_BLOCK_CROUCH_B,  26,  27,  0, 15, -1, END_HOLD,                           27,              0, 15, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     28,  29,  0, 30, -1, END_REACTION,                       29,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_CROUCH,         ACTION_HIT_CROUCH_B,    30,  31,  0, 30, -1, END_REACTION,                       31,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_STAND_BLOCK,
+    SEQ_HIT_CROUCH_BLOCK,
     {ACTION_HARD_SWING,         SEQ_NO_TWIN,            74,  77,  0, 12,  6, END_IDLE,                            1,              0,  0, 0, 1, 0,  76, SEQ_ENTRY_FROM_0},
     // KEEP: the forward swing is timed by the plain swing's factor; her factor 7 goes unused.
     {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            78,  81,  0, 10,  6, END_IDLE,                            1,              0,  0, 0, 1, 0,  80, SEQ_ENTRY_FROM_0},
@@ -64,7 +64,7 @@ static const SeqBlock sphinx_blocks[] = {
     {ACTION_KICK_CROUCH,        SEQ_NO_TWIN,           102, 104,  0,  8, 12, END_IDLE,                           18, ACTION_CROUCH,   0, 0, 1, 0, 103, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_SWEEP,         SEQ_NO_TWIN,           105, 108,  0,  8, 13, END_IDLE,                           18, ACTION_CROUCH,   0, 0, 1, 0, 107, SEQ_ENTRY_FROM_0},
     {ACTION_KICK_AIR,           SEQ_NO_TWIN,           115, 117,  0, 10, 14, END_AIR_ATTACK,                    117,              0,  0, 0, 1, 0,   0, 0},
-    {ACTION_HIT_AIR,            ACTION_HIT_AIR_B,       32,  35,  0,  8, -1, END_HOLD,                           35,              0,  0, 0, 0, 0,   0, SEQ_STEP_CALM},
+    SEQ_HIT_AIR_BLOCK,
     {ACTION_LOW_SWING,          SEQ_NO_TWIN,            82,  84,  0, 10,  1, END_IDLE,                            1,              0,  0, 0, 1, 0,  83, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            86,  88,  0,  4,  2, END_IDLE,                            1,              0,  0, 0, 1, 0,  87, SEQ_ENTRY_FROM_0},
     {ACTION_LOW_SWING_CROUCH,   SEQ_NO_TWIN,            95,  97,  0, 10,  4, END_IDLE,                           18, ACTION_CROUCH,   0, 0, 1, 0,  96, SEQ_ENTRY_FROM_0},
@@ -80,8 +80,8 @@ static const SeqBlock sphinx_blocks[] = {
     {ACTION_TIME_OVER,          SEQ_NO_TWIN,           129, 129,  0, -1, -1, END_HOLD,                          129,              0, 10, 0, 0, 0,   0, 0},
     {ACTION_SPHINX_SPECIAL1,    SEQ_NO_TWIN,           135, 138,  0, 10, 15, SPHINX_AIRBORNE_END,               138,              0,  0, 0, 1, 0,   0, SEQ_ENTRY_FROM_0},
     {ACTION_SPHINX_SPECIAL2,    SEQ_NO_TWIN,           139, 142,  0, 10, 16, END_SPECIAL_HELD,                  142,              0,  0, 0, 0, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,           254, 255,  0, 60, -1, END_NONE,                            0,              0,  0, 0, 0, 0,   0, SEQ_LOOP},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,                            1,              0,  0, 0, 0, 0,   0, 0},
+    SEQ_PROFILE_BLOCK,
+    SEQ_PETRIFIED_BLOCK,
 };
 
 static const SeqEvent sphinx_events[] = {
