@@ -45,7 +45,7 @@ struct SelectPicture {
 static i32 *side_character(int side) { return side == 0 ? &p1_character : &p2_character; }
 static i32 *side_alt_color(int side) { return side == 0 ? &p1_alt_color : &p2_alt_color; }
 
-f32 select_rest_angle(int id)
+static f32 select_rest_angle(int id)
 {
     return RING_FULL_TURN - static_cast<f32>(id) * RING_ID_ANGLE;
 }

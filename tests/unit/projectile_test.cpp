@@ -111,7 +111,7 @@ TEST_F(ProjectileTest, TheLockLastsSixteenTicksAlsoAfterAFlightEndedMidCount)
 {
     hit_start(CHARACTER_POLYPHEMUS, CHARACTER_JASON);
     body_at(1, 3, 0.0f, 10.0f);
-    auto lock_ticks = [this] {
+    auto lock_ticks = [] {
         EXPECT_EQ(projectiles[0].lock, 1);
         for (int t = 1; t <= 40; t++) {
             update_projectiles();

@@ -172,11 +172,6 @@ void figure_render_bounds(const FigureModel *figure, f32 lo[3], f32 hi[3])
         }
 }
 
-void figure_render_joint(FigureModel *figure, int bone, f32 out[3])
-{
-    skeleton_bone_point(&figure->skeleton, bone, out);
-}
-
 // Light 0 as the shot says, from a fixed direction in world space (sent after the view).
 static void shot_light(const FigureShot *shot, StageLight *light)
 {

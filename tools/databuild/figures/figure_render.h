@@ -69,10 +69,6 @@ void figure_render_pose(FigureModel *figure, int key);
 // The posed model's bounds, model space.
 void figure_render_bounds(const FigureModel *figure, f32 lo[3], f32 hi[3]);
 
-// Where a bone's joint stands in the current pose (model space); the origin for a bone the
-// skeleton does not have.
-void figure_render_joint(FigureModel *figure, int bone, f32 out[3]);
-
 // Draws the posed figure as the shot says into shot->width x shot->height RGBA bytes, rows
 // from the top, on a clear ground (alpha 0). Drawn at twice the size and averaged down, so
 // the edges are smooth.
