@@ -20,7 +20,7 @@ void character_animate(Fighter *fighter, Skeleton *skeleton, Skeleton *blur)
 }
 
 // The computer's own damage factors on Hard, in its row.
-constexpr f32 CPU_HARD_PERSEUS_AGAINST_ATALANTA = 1.28f;
+constexpr f32 CPU_HARD_PERSEUS_VS_ATALANTA = 1.28f;
 constexpr f32 CPU_HARD_SPHINX = 1.25f;
 
 // Victory spiral heights: the spiral looks at a bigger body's chest.
@@ -29,19 +29,33 @@ constexpr f32 VICTORY_LOOK_LARGE = 15.0f;
 constexpr f32 VICTORY_LOOK_GIANT = 20.0f;
 
 const CharacterRules character_rules[] = {
-    // faction        home             fixed wide camera build         victory look        cpu scaling      hard factor                        hard rival           rival factor                heads poses unlock             secret arena  ladder failure        side two failure
-    {FACTION_HEROES,  STAGE_ATHENS,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_MOVES, 0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 1, nullptr,               nullptr},                 // Jason
-    {FACTION_HEROES,  STAGE_TROY,      0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 0, nullptr,               nullptr},                 // Odysseus
-    {FACTION_HEROES,  STAGE_ARCADIA,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 0, nullptr,               nullptr},                 // Atalanta
-    {FACTION_HEROES,  STAGE_ATHENS2,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_ATALANTA, CPU_HARD_PERSEUS_AGAINST_ATALANTA, 0, 1, nullptr,           0, 0, nullptr,               nullptr},                 // Perseus
-    {FACTION_ARES,    STAGE_THEATRE,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 0, "hipo failed!\n",      nullptr},                 // Hippolyte
-    {FACTION_HEROES,  STAGE_CRETE,     0, 0, CAMERA_BUILD_GIANT,   VICTORY_LOOK_GIANT,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 0, nullptr,               nullptr},                 // Polyphemus
-    {FACTION_ARES,    STAGE_LABYRINTH, 0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, nullptr,           0, 0, "minotauro failed!\n", "2minotauro failed!\n"},  // Minotaur
-    {FACTION_ARES,    STAGE_ATHENS2,   0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, &unlocked_medusa,  0, 0, nullptr,               nullptr},                 // Medusa
-    {FACTION_ARES,    STAGE_THEBES,    0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   CPU_HARD_SPHINX, CHARACTER_NONE,     0.0f,                              0, 1, &unlocked_sphinx,  0, 0, nullptr,               nullptr},                 // Sphinx
-    {FACTION_ARES,    STAGE_HADES,     1, 1, CAMERA_BUILD_HYDRA,   VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,                              1, 0, &unlocked_hydra,   0, 0, nullptr,               nullptr},                 // Hydra
-    {FACTION_LEADERS, STAGE_TEMPLE,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, &unlocked_ares,    1, 0, nullptr,               nullptr},                 // Ares
-    {FACTION_LEADERS, STAGE_HADES,     0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,                              0, 1, &unlocked_atropos, 1, 0, nullptr,               nullptr},                 // Atropos
+    // faction, home stage, home fixed, wide start, camera build, victory look, cpu scaling,
+    //   Hard factor, Hard rival, rival factor;
+    //   head bars, end poses, unlock flag, secret, fails as arena, ladder failure, side two failure
+    {FACTION_HEROES,  STAGE_ATHENS,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_MOVES, 0.0f,            CHARACTER_NONE,     0.0f,  // Jason
+     0, 1, nullptr,           0, 1, nullptr,               nullptr},
+    {FACTION_HEROES,  STAGE_TROY,      0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,  // Odysseus
+     0, 1, nullptr,           0, 0, nullptr,               nullptr},
+    {FACTION_HEROES,  STAGE_ARCADIA,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Atalanta
+     0, 1, nullptr,           0, 0, nullptr,               nullptr},
+    {FACTION_HEROES,  STAGE_ATHENS2,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_ATALANTA, CPU_HARD_PERSEUS_VS_ATALANTA,  // Perseus
+     0, 1, nullptr,           0, 0, nullptr,               nullptr},
+    {FACTION_ARES,    STAGE_THEATRE,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Hippolyte
+     0, 1, nullptr,           0, 0, "hipo failed!\n",      nullptr},
+    {FACTION_HEROES,  STAGE_CRETE,     0, 0, CAMERA_BUILD_GIANT,   VICTORY_LOOK_GIANT,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Polyphemus
+     0, 1, nullptr,           0, 0, nullptr,               nullptr},
+    {FACTION_ARES,    STAGE_LABYRINTH, 0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Minotaur
+     0, 1, nullptr,           0, 0, "minotauro failed!\n", "2minotauro failed!\n"},
+    {FACTION_ARES,    STAGE_ATHENS2,   0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Medusa
+     0, 1, &unlocked_medusa,  0, 0, nullptr,               nullptr},
+    {FACTION_ARES,    STAGE_THEBES,    0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   CPU_HARD_SPHINX, CHARACTER_NONE,     0.0f,  // Sphinx
+     0, 1, &unlocked_sphinx,  0, 0, nullptr,               nullptr},
+    {FACTION_ARES,    STAGE_HADES,     1, 1, CAMERA_BUILD_HYDRA,   VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,  // Hydra
+     1, 0, &unlocked_hydra,   0, 0, nullptr,               nullptr},
+    {FACTION_LEADERS, STAGE_TEMPLE,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Ares
+     0, 1, &unlocked_ares,    1, 0, nullptr,               nullptr},
+    {FACTION_LEADERS, STAGE_HADES,     0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Atropos
+     0, 1, &unlocked_atropos, 1, 0, nullptr,               nullptr},
 };
 static_assert(std::size(character_rules) == CHARACTER_COUNT, "one rules row per character");
 
