@@ -125,8 +125,8 @@ static void volley_update(const Volley &v, int side, int mode)
 static void soldier_spawn(SummonRecord *r, int side, bool first)
 {
     const f32 dir = facing_sign(side);
-    const f32 hydra = combat_character(&opponent(side)).summon_size == SUMMON_SIZE_HUGE ? 10.0f : 0.0f;
-    const f32 z = static_cast<f32>(5 + rand() % (first ? 30 : 35)) + hydra;
+    const f32 lift = combat_character(&opponent(side)).summon_size == SUMMON_SIZE_HUGE ? 10.0f : 0.0f;
+    const f32 z = static_cast<f32>(5 + rand() % (first ? 30 : 35)) + lift;
     record_start(r, side, fighters[side].pos_x - 50.0f * dir, z);
     r->speed = 1.0f;
     r->dir[0] = dir;
@@ -135,20 +135,20 @@ static void soldier_spawn(SummonRecord *r, int side, bool first)
 static void soldier_step(SummonRecord *r, int side)
 {
     const Fighter &d = opponent(side);
-    const bool hydra = combat_character(&d).summon_size == SUMMON_SIZE_HUGE;
+    const bool huge = combat_character(&d).summon_size == SUMMON_SIZE_HUGE;
     if (std::fabs(r->pos[0] - d.pos_x) > 5.0f) {
         r->pos[0] += r->dir[0] * r->speed;
         return;
     }
     // Out of reach in height, the soldier marches on through.
-    if (!(std::fabs(r->pos[2] - (d.pos_z + 10.0f)) < (hydra ? 40.0f : 10.0f))) {
+    if (!(std::fabs(r->pos[2] - (d.pos_z + 10.0f)) < (huge ? 40.0f : 10.0f))) {
         r->pos[0] += r->dir[0] * r->speed;
         return;
     }
     r->phase += 0.05f;
     if (r->phase > 0.5f && !r->struck) {
         r->struck = 1;
-        strike_at(side, r, hydra ? 40.0f : 10.0f, 10.0f, 10.0f);
+        strike_at(side, r, huge ? 40.0f : 10.0f, 10.0f, 10.0f);
     }
     if (r->phase >= 1.0f)
         fade_to_nothing(&r->life, 0.05f);
