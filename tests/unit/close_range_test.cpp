@@ -263,6 +263,34 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
     return {-1, -1};
 }
 
+// The measure on a unit cube's corners: an edge through the cube meets its hull, one beside it,
+// above it or grazing its face does not; seen from the side (along y), an edge passing in
+// front of the cube or along its face meets it too.
+TEST(CloseRangeMeasure, AnEdgeMeetsAHullOnlyWhereItGoesInside)
+{
+    ClosePart cube = {0, {0, 1, 2, 3, 4, 5, 6, 7}};
+    std::vector<f32> pos;
+    for (int v = 0; v < 8; v++)
+        pos.insert(pos.end(), {static_cast<f32>(v & 1), static_cast<f32>(v >> 1 & 1), static_cast<f32>(v >> 2 & 1)});
+    const Hull hull = part_hull(cube, pos, false, 0.0f);
+    struct Case {
+        const char *what;
+        f32 p[3], q[3];
+        bool met, met_from_side;
+    };
+    const Case cases[] = {
+        {"through the middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, true, true},
+        {"beside it", {1.3f, -0.5f, 0.5f}, {1.3f, 0.2f, 0.5f}, false, false},
+        {"along a face", {-1, 0.05f, 0.5f}, {2, 0.05f, 0.5f}, false, true},
+        {"in front of it", {-1, -3, 0.5f}, {2, -3, 0.5f}, false, true},
+        {"above it", {-1, 0.5f, 1.5f}, {2, 0.5f, 1.5f}, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(segment_in_hull(c.p, c.q, hull, false), c.met) << c.what;
+        EXPECT_EQ(segment_in_hull(c.p, c.q, hull, true), c.met_from_side) << c.what << ", from the side";
+    }
+}
+
 class CloseRange : public ::testing::Test {
 protected:
     static CloseFigure figures[CHARACTER_COUNT];

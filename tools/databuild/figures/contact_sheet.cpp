@@ -369,11 +369,16 @@ static f32 close_distance(const char *data_dir, int a, int b)
     return std::min(character_modules[b]->body_half_width - step[0], character_modules[a]->body_half_width - step[1]);
 }
 
-// The key a rest action shows held: the standing idle's first, the crouch's last.
+// The key a rest action shows held: the standing idle's first, the crouch's last (a fighter
+// with no crouch stands).
 static int close_key(int id, bool crouched)
 {
-    const SeqBlock *block = sequencer_find_block(&character_modules[id]->sequence, crouched ? ACTION_CROUCH : ACTION_IDLE);
-    return !block ? 0 : crouched ? block->hi : block->lo;
+    const CharacterSequence *sequence = &character_modules[id]->sequence;
+    const SeqBlock *crouch = sequencer_find_block(sequence, ACTION_CROUCH);
+    if (crouched && crouch)
+        return crouch->hi;
+    const SeqBlock *idle = sequencer_find_block(sequence, ACTION_IDLE);
+    return idle ? idle->lo : 0;
 }
 
 // The fight's camera for the two placed `distance` apart about x = 0, as its update leaves it.
