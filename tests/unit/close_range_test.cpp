@@ -37,6 +37,11 @@ static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, AC
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
                                     ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
 
+// Those who carry a shield on the left forearm (the zone 4 bone).
+static const bool close_shield[] = {false, true, false, true, false, false, false, false, false, false, false, false};
+static_assert(std::size(close_shield) == CHARACTER_COUNT, "one row per character");
+static const int crouch_actions[] = {ACTION_CROUCH, ACTION_GUARD_CROUCH, ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
+
 // Whose hands hold what they fight with (all but the Hydra, whose zones 3 and 4 are necks).
 static const bool close_hands[] = {true, true, true, true, true, true, true, true, true, false, true, true};
 static_assert(std::size(close_hands) == CHARACTER_COUNT, "one row per character");
@@ -57,6 +62,7 @@ struct CloseFigure {
     std::vector<ClosePart> parts;
     std::vector<std::pair<int, int>> edges;            // vertex pairs
     std::vector<int> head_parts, hand_vertices;
+    std::vector<int> shield_parts, leg_vertices;       // the left forearm's parts; thighs and shins
     std::vector<int> keys;
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
     std::vector<int> vertex_bone;
@@ -130,6 +136,15 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
     for (size_t i = 0; i < f->parts.size(); i++)
         if (f->parts[i].bone == head)
             f->head_parts.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < f->parts.size(); i++)
+        if (close_shield[id] && f->parts[i].bone == m->bone_a[zones[4].vertex])
+            f->shield_parts.push_back(static_cast<int>(i));
+    for (int v = 0; v < m->vertex_count; v++)
+        for (int z : {5, 6}) {
+            int shin = m->bone_a[zones[z].vertex];
+            if (m->bone_a[v] == shin || m->bone_a[v] == s->bones[shin].parent)
+                f->leg_vertices.push_back(v);
+        }
     if (!close_hands[id])
         return;
     for (int v = 0; v < m->vertex_count; v++)
@@ -346,6 +361,41 @@ TEST_F(CloseRange, NoFighterStandsInsideItsOpponentAtTheClosestDistance)
         }
 }
 
+// The edges of `edges` with both ends among `vertices`.
+static std::vector<std::pair<int, int>> edges_among(const std::vector<std::pair<int, int>> &edges,
+                                                    const std::vector<int> &vertices)
+{
+    std::set<int> among(vertices.begin(), vertices.end());
+    std::vector<std::pair<int, int>> out;
+    for (const auto &e : edges)
+        if (among.count(e.first) && among.count(e.second))
+            out.push_back(e);
+    return out;
+}
+
+// Crouched, a shield stands before the knees: no thigh or shin comes through it (the knees
+// spread wide once poked out through the front of a shield held at the side).
+TEST_F(CloseRange, ACrouchedShieldStandsBeforeTheKnees)
+{
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        if (f.shield_parts.empty())
+            continue;
+        const std::set<int> crouched = sequence_action_keys(
+            character_modules[id]->sequence, std::vector<int>(std::begin(crouch_actions), std::end(crouch_actions)));
+        const std::vector<std::pair<int, int>> legs = edges_among(f.edges, f.leg_vertices);
+        ASSERT_FALSE(legs.empty()) << fighter_name(id);
+        for (size_t k = 0; k < f.keys.size(); k++) {
+            if (!crouched.count(f.keys[k]))
+                continue;
+            std::vector<Hull> shield;
+            for (int part : f.shield_parts)
+                shield.push_back(part_hull(f.parts[part], f.pos[k], false, 0.0f));
+            EXPECT_LT(edges_in_hulls(legs, f.pos[k], shield, false).first, 0) << fighter_name(id) << " key " << f.keys[k];
+        }
+    }
+}
+
 // What a fighter holds (and the hand holding it) keeps clear of its own head in every rest key,
 // as the fight's camera sees the fighter from its side: a blade held up leaning back once ran
 // from the fists across the face and past the back of the head.
@@ -355,11 +405,7 @@ TEST_F(CloseRange, NoFighterHoldsItsWeaponInsideItsOwnHead)
         const CloseFigure &f = figures[id];
         if (f.hand_vertices.empty())
             continue;
-        std::set<int> hand(f.hand_vertices.begin(), f.hand_vertices.end());
-        std::vector<std::pair<int, int>> held;
-        for (const auto &e : f.edges)
-            if (hand.count(e.first) && hand.count(e.second))
-                held.push_back(e);
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.hand_vertices);
         for (size_t k = 0; k < f.keys.size(); k++) {
             std::vector<Hull> heads;
             for (int part : f.head_parts)
