@@ -594,6 +594,8 @@ extern u32 glow_texture;                  // the glow pass's 64 x 64 RGB8 textur
 // Half the view's width at `depth` units in front of the eye, in eye-space units: where the
 // one projection's left and right edges lie at that depth.
 f32 view_half_width(f32 depth);
+// Half the view's height at a depth in front of the eye, world units.
+f32 view_half_height(f32 depth);
 int video_mode_set();
 // The engine's fixed GL state, set once after the window opens.
 void gl_init_state();

@@ -27,6 +27,11 @@ f32 view_half_width(f32 depth)
     return static_cast<f32>(depth * std::tan(VIEW_FIELD_DEGREES * 0.5 * 3.14159265358979 / 180.0) * VIEW_ASPECT);
 }
 
+f32 view_half_height(f32 depth)
+{
+    return static_cast<f32>(view_half_width(depth) / VIEW_ASPECT);
+}
+
 int video_mode_set()
 {
     int fullscreen = screen_mode != 1;

@@ -678,6 +678,9 @@ struct NamePlate {
 extern const NamePlate name_plates[];   // CHARACTER_COUNT rows
 constexpr f32 NAME_PLATE_CELL_S = 0.5f, NAME_PLATE_CELL_T = 0.1f;
 constexpr f32 HUD_DEPTH = 50.0f;
+// The life bars' frames' lower edge at HUD_DEPTH (their pictures' lowest gold row): what
+// stands higher on the screen is behind the bars. The fighters' heads stay below it.
+constexpr f32 HUD_BARS_BOTTOM = 12.2f;
 void draw_hud_bars();
 void draw_name_plates();
 // The round calls and fight texts over the scene, each under its own state test.

@@ -206,3 +206,22 @@ std::vector<int> character_sampled_keys(const CharacterModule *module)
     }
     return std::vector<int>(keys.begin(), keys.end());
 }
+
+std::set<int> sequence_action_keys(const CharacterSequence &sequence, const std::vector<int> &actions)
+{
+    std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads)), keys;
+    for (int action : actions) {
+        const SeqBlock *block = sequencer_find_block(&sequence, action);
+        if (!block)
+            continue;
+        int outer[SEQ_OUTER_KEYS];
+        int outer_count = sequencer_outer_keys(block, outer);
+        for (int bank : (block->flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
+            for (int key = block->lo; key <= block->hi; key++)
+                keys.insert(key + bank);
+            for (int i = 0; i < outer_count; i++)
+                keys.insert(outer[i] + bank);
+        }
+    }
+    return keys;
+}

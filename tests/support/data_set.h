@@ -44,6 +44,9 @@ void character_figure_entries(const CharacterModule *module, std::string *model,
 // The keys the figure tests pose, in order: of every block its first, middle and last key and
 // its entry key.
 std::vector<int> character_sampled_keys(const CharacterModule *module);
+// Every key the blocks of the actions can show (their range and the keys past it they leave on
+// show), in every bank of heads the fighter uses (a block of fixed keys in the first only).
+std::set<int> sequence_action_keys(const CharacterSequence &sequence, const std::vector<int> &actions);
 
 // An archive entry decoded as texture_load decodes it (".jpg" names as JPEG, others as TGA);
 // an empty picture when it is missing or does not decode. The caller frees it.

@@ -129,26 +129,6 @@ struct GroundMoves {
     std::vector<int> actions;
 };
 
-// Every key the moves can show, in every bank of heads the fighter uses.
-static std::set<int> move_keys(const CharacterSequence &sequence, const std::vector<int> &actions)
-{
-    std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads)), keys;
-    for (int action : actions) {
-        const SeqBlock *block = sequencer_find_block(&sequence, action);
-        if (!block)
-            continue;
-        int outer[SEQ_OUTER_KEYS];
-        int outer_count = sequencer_outer_keys(block, outer);
-        for (int bank : (block->flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
-            for (int key = block->lo; key <= block->hi; key++)
-                keys.insert(key + bank);
-            for (int i = 0; i < outer_count; i++)
-                keys.insert(outer[i] + bank);
-        }
-    }
-    return keys;
-}
-
 TEST(FigurePoseBounds, NoBeastGoesIntoTheGroundWhenItFallsOrBites)
 {
     test_maths_setup();
@@ -167,7 +147,7 @@ TEST(FigurePoseBounds, NoBeastGoesIntoTheGroundWhenItFallsOrBites)
         LoadedFigure f;
         ASSERT_TRUE(figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &f)) << model_entry;
         const f32 margin = GROUND_MARGIN * rest_height(f.model);
-        std::set<int> keys = move_keys(module->sequence, row.actions);
+        std::set<int> keys = sequence_action_keys(module->sequence, row.actions);
         ASSERT_FALSE(keys.empty()) << model_entry;
         for (int key : keys) {
             model_pose_at(f.model, f.skeleton, key);
@@ -285,7 +265,7 @@ TEST_F(FighterPoses, WeaponsAndNecksRestWithinReachBetweenBlows)
         ASSERT_TRUE(loaded[id]) << model_entry;
         std::vector<int> tops = reaching_tops(id, f.model, f.skeleton);
         const f32 limit = module->body_half_width + REST_MARGIN;
-        std::set<int> keys = move_keys(module->sequence, std::vector<int>(std::begin(rest_actions), std::end(rest_actions)));
+        std::set<int> keys = sequence_action_keys(module->sequence, std::vector<int>(std::begin(rest_actions), std::end(rest_actions)));
         ASSERT_FALSE(keys.empty()) << model_entry;
         for (int key : keys) {
             model_pose_at(f.model, f.skeleton, key);

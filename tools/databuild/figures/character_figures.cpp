@@ -19,12 +19,12 @@ const FigureStyle figure_styles[] = {
     {BODY_HUMAN,  19.0f, 0.80f, WEAPON_BOW,    WEAPON_NONE,    8.0f},       // Atalanta
     {BODY_HUMAN,  20.0f, 1.00f, WEAPON_SWORD,  WEAPON_MIRROR_SHIELD, 6.5f},// Perseus
     {BODY_HUMAN,  19.5f, 0.95f, WEAPON_SPEAR,  WEAPON_NONE,    8.5f},       // Hippolyte
-    {BODY_HUMAN,  24.0f, 1.45f, WEAPON_CLUB,   WEAPON_NONE,    7.0f},     // Polyphemus
-    {BODY_HUMAN,  21.5f, 1.35f, WEAPON_AXE,    WEAPON_NONE,    7.0f},       // Minotaur
+    {BODY_HUMAN,  21.0f, 1.45f, WEAPON_CLUB,   WEAPON_NONE,    7.0f},     // Polyphemus
+    {BODY_HUMAN,  19.0f, 1.35f, WEAPON_AXE,    WEAPON_NONE,    7.0f},       // Minotaur
     {BODY_HUMAN,  19.5f, 0.90f, WEAPON_SWORD,  WEAPON_BOW,     6.0f},      // Medusa
     {BODY_SPHINX, 14.0f, 1.20f, WEAPON_CLAWS,  WEAPON_CLAWS,   2.5f},       // Sphinx
     {BODY_HYDRA,  22.0f, 1.30f, WEAPON_NONE,   WEAPON_NONE,    0.0f},       // Hydra
-    {BODY_HUMAN,  21.0f, 1.15f, WEAPON_SPEAR,  WEAPON_NONE,    6.0f},      // Ares
+    {BODY_HUMAN,  19.5f, 1.15f, WEAPON_SPEAR,  WEAPON_NONE,    6.0f},      // Ares
     {BODY_HUMAN,  19.5f, 0.90f, WEAPON_SHEARS, WEAPON_THREAD,  4.5f},        // Atropos
 };
 static_assert(std::size(figure_styles) == CHARACTER_COUNT, "one figure per character");

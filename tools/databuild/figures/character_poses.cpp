@@ -18,7 +18,7 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
     switch (kind) {
     case POSE_IDLE:
         lean(p, PART_CHEST, 5 + 2.5f * s);
-        arm_r(p, 25 + 3 * s, 10, 0, 60 + 4 * s, 30);
+        arm_r(p, 2 * s, 12, 0, 20 + 4 * s, 5);
         p.shift.z = -0.3f - 0.2f * (1 - c);
         return p;
     case POSE_WALK:
@@ -27,7 +27,7 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
         // other's feet.
         f32 d = kind == POSE_WALK ? 1.0f : -1.0f;
         legs(p, 18 * s * d, -22 * (1 + c * d) * 0.5f - 5, -18 * s * d, -22 * (1 - c * d) * 0.5f - 5);
-        arm_l(p, 20 - 18 * s * d, 10, 0, 55, 20);
+        arm_l(p, -12 * s * d, 12, 0, 20, 5);
         p.shift.z = -0.3f - 0.3f * std::fabs(c);
         return p;
     }
@@ -524,17 +524,18 @@ static int hydra_heads_shown(const PosedMove &m, int bank_heads)
 
 // ---- weapons between blows -----------------------------------------------------------
 // Between blows no weapon is held out at the opponent: held level at chest height a blade or
-// spear stood past the near side of a fighter come as close as the push-apart allows. A blade
-// is held up by the shoulder, point raised and leaning back, ready to cut; a spear
-// or a bow upright at the bearer's side; a club or great axe rests on the shoulder, forearm up
-// and wrist cocked back, its head over the bearer; a spindle hangs low; a shield hangs at the
-// side and comes before the chest, faced to the front, to guard. Attacks start from their own
-// wind-up and keep their reach.
+// spear stood past the near side of a fighter come as close as the push-apart allows, and a
+// blade held up by the shoulder leaning back ran across its bearer's face as the fight's
+// camera sees it. A blade stands upright before the belly, its point below the chin; a
+// spear, a bow, a club or a great axe hangs from the fist at the side, its head or point low
+// and behind (held up, or on the shoulder, it crossed its bearer's head), and trails level
+// behind in a crouch, where it would go through the floor; a spindle hangs low; a shield hangs
+// at the side and comes before the chest, faced to the front, to guard, and before the knees in
+// a crouch. Attacks start from their own wind-up and keep their reach.
 enum WeaponRest : u8 {
     REST_NONE,           // the arm as the move poses it (a bare hand, a paw)
     REST_BLADE,
-    REST_UPRIGHT,
-    REST_SHOULDER,
+    REST_HANG,
     REST_LOW,
     REST_SHIELD
 };
@@ -545,9 +546,9 @@ static WeaponRest weapon_rest(FigureWeapon weapon)
     case WEAPON_SWORD:
     case WEAPON_SHEARS: return REST_BLADE;
     case WEAPON_SPEAR:
-    case WEAPON_BOW: return REST_UPRIGHT;
+    case WEAPON_BOW:
     case WEAPON_CLUB:
-    case WEAPON_AXE: return REST_SHOULDER;
+    case WEAPON_AXE: return REST_HANG;
     case WEAPON_THREAD: return REST_LOW;
     case WEAPON_SHIELD:
     case WEAPON_MIRROR_SHIELD: return REST_SHIELD;
@@ -555,65 +556,72 @@ static WeaponRest weapon_rest(FigureWeapon weapon)
     }
 }
 
-// The moves a fighter stands, walks, guards and blocks in; the guards hold the weapon higher.
-static bool pose_at_rest(PoseKind kind)
+// The moves a fighter stands, walks, guards and blocks in, and how it holds its weapons in
+// them: standing, guarding standing, or crouched.
+enum RestHold : u8 {
+    HOLD_NONE,
+    HOLD_STAND,
+    HOLD_GUARD,
+    HOLD_CROUCH
+};
+
+static RestHold rest_hold(PoseKind kind)
 {
     switch (kind) {
     case POSE_IDLE:
     case POSE_WALK:
-    case POSE_WALK_BACK:
-    case POSE_CROUCH:
+    case POSE_WALK_BACK: return HOLD_STAND;
     case POSE_GUARD:
-    case POSE_BLOCK:
+    case POSE_BLOCK: return HOLD_GUARD;
+    case POSE_CROUCH:
     case POSE_GUARD_CROUCH:
-    case POSE_BLOCK_CROUCH: return true;
-    default: return false;
+    case POSE_BLOCK_CROUCH: return HOLD_CROUCH;
+    default: return HOLD_NONE;
     }
 }
 
-static bool pose_is_guard(PoseKind kind)
-{
-    return kind == POSE_GUARD || kind == POSE_BLOCK || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH;
-}
-
 // One arm's turns at rest: upper arm (pitch, roll), forearm (pitch, and its turn about its
-// own length: a shield on it faces the opponent), hand.
+// own length: a shield on it faces the opponent), hand. The three pitches together are the
+// weapon's own: 180 stands it upright, 0 hangs it straight down, below 0 swings its end back.
 struct ArmRest {
     f32 upper, roll, fore, twist, hand;
 };
 
 // The upper arm's pitch is the arm's own, whatever the chest's lean: a crouch that bows the
-// chest forward does not carry the weapon out with it (the shoulder still goes forward). A
-// weapon resting on the shoulder bows with it, or the crouch stood it up before the face.
-//                                     stand and walk              guard and block
-static const ArmRest arm_rests[][2] = {
-    {{0, 0, 0, 0, 0},        {0, 0, 0, 0, 0}},          // REST_NONE (unused)
-    {{-10, 10, 100, 0, 110}, {0, 5, 100, 0, 100}},      // REST_BLADE: up by the shoulder, leaning back
-    {{0, 15, 85, 0, 95},     {10, 10, 90, 0, 90}},      // REST_UPRIGHT: at the side, point up
-    {{30, 15, 115, 0, 60},   {30, 15, 115, 0, 60}},     // REST_SHOULDER: on the shoulder
-    {{5, 15, 30, 0, 0},      {5, 15, 30, 0, 0}},        // REST_LOW: hanging at the side
-    {{-5, 12, 20, 0, 0},     {15, -10, 95, 90, 0}},     // REST_SHIELD: at the side; faced to the front
+// chest forward does not carry the weapon out with it (the shoulder still goes forward).
+//                                     stand and walk          guard and block         crouched
+static const ArmRest arm_rests[][3] = {
+    {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
+    {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
+    {{0, 15, 5, 0, -30},   {0, 15, 5, 0, -30},    {-30, 15, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
+    {{0, 12, 15, 0, 0},    {0, 12, 15, 0, 0},     {0, 12, 15, 0, 0}},      // REST_LOW: hanging at the side
+    {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
 };
+
+static void arm_at_rest(FigurePose &p, WeaponRest rest, RestHold hold, f32 chest, bool left)
+{
+    if (rest == REST_NONE)
+        return;
+    const ArmRest &a = arm_rests[rest][hold - HOLD_STAND];
+    if (left) {
+        arm_l(p, a.upper + chest, a.roll, 0, a.fore, a.hand);
+        turn(p, PART_FOREARM_L, a.fore, 0, a.twist);
+    } else {
+        arm_r(p, a.upper + chest, a.roll, 0, a.fore, a.hand);
+        turn(p, PART_FOREARM_R, a.fore, 0, a.twist);
+    }
+}
 
 static void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &style)
 {
-    if (style.body != BODY_HUMAN || !pose_at_rest(kind))
+    RestHold hold = rest_hold(kind);
+    if (style.body != BODY_HUMAN || hold == HOLD_NONE)
         return;
-    int guard = pose_is_guard(kind) ? 1 : 0;
     FigurePose degree = {};
     lean(degree, PART_CHEST, 1.0f);
     f32 chest = p.part[PART_CHEST].ax / degree.part[PART_CHEST].ax;   // degrees bowed forward
-    WeaponRest right = weapon_rest(style.weapon), left = weapon_rest(style.second_weapon);
-    if (right != REST_NONE) {
-        const ArmRest &a = arm_rests[right][guard];
-        arm_r(p, a.upper + (right == REST_SHOULDER ? 0.0f : chest), a.roll, 0, a.fore, a.hand);
-        turn(p, PART_FOREARM_R, a.fore, 0, a.twist);
-    }
-    if (left != REST_NONE) {
-        const ArmRest &a = arm_rests[left][guard];
-        arm_l(p, a.upper + (left == REST_SHOULDER ? 0.0f : chest), a.roll, 0, a.fore, a.hand);
-        turn(p, PART_FOREARM_L, a.fore, 0, a.twist);
-    }
+    arm_at_rest(p, weapon_rest(style.weapon), hold, chest, false);
+    arm_at_rest(p, weapon_rest(style.second_weapon), hold, chest, true);
 }
 
 // A body on its back rests on its back's depth, which grows with its girth: a broad figure
@@ -632,12 +640,12 @@ static void lying_lift(FigurePose &p, const FigureStyle &style)
 
 // Writes key `key` of a move as the move stands at its own key k, unless a move before it
 // wrote that key already.
-static void pose_key(FigureRig *rig, const FigureStyle &style, std::vector<bool> &posed, const PosedMove &m,
-                     int key, int k, int heads)
+static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const PosedMove &m, int key, int k, int heads)
 {
     if (key < 0 || key >= ESQ_KEYS || posed[key])
         return;
     posed[key] = true;
+    const FigureStyle &style = figure_styles[id];
     bool hydra = style.body == BODY_HYDRA;
     FigurePose p = hydra ? hydra_pose(m, k, hydra_heads_shown(m, heads)) : human_pose(m, k);
     PoseKind kind = pose_kind(m.action);
@@ -647,6 +655,7 @@ static void pose_key(FigureRig *rig, const FigureStyle &style, std::vector<bool>
     }
     if (!hydra)
         p.heads_shown = FIGHTER_HEAD_COUNT;
+    rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
@@ -673,12 +682,12 @@ void figure_pose_keys(int id, FigureRig *rig)
                     continue;
                 int bank = m.fixed ? 0 : offset;
                 if (pass == 0 && m.ends_past_in_full)
-                    pose_key(rig, style, posed, m, m.hi + 1 + bank, m.hi, heads);
+                    pose_key(rig, id, posed, m, m.hi + 1 + bank, m.hi, heads);
                 if (pass == 1)
                     for (int k = m.lo; k <= m.hi; k++)
-                        pose_key(rig, style, posed, m, k + bank, k, heads);
+                        pose_key(rig, id, posed, m, k + bank, k, heads);
                 for (int i = 0; pass == 2 && i < m.outer_count; i++)
-                    pose_key(rig, style, posed, m, m.outer[i] + bank, std::clamp(m.outer[i], m.lo, m.hi), heads);
+                    pose_key(rig, id, posed, m, m.outer[i] + bank, std::clamp(m.outer[i], m.lo, m.hi), heads);
             }
         }
 }

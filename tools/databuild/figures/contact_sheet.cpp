@@ -10,6 +10,8 @@
 #include "tools/databuild/figures/scene_figures.h"
 
 #include "characters/characters.h"
+#include "combat/combat.h"
+#include "game/game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -343,7 +345,117 @@ static bool cast_record(const std::string &path)
     return zip_write(path.c_str(), entries);
 }
 
-static bool sheets_draw(const std::string &folder)
+// ---- the close-range sheet ----------------------------------------------------------------
+// Every pair as the fight shows it at the closest distance the push-apart allows: a row per
+// side-one fighter standing and one crouched, a column per side-two fighter, each cell the
+// fight's own camera and projection drawn at 640 x 480 and averaged down to half, with the
+// arena behind and a dark line where the life bars' frames end.
+constexpr int CLOSE_CELL_W = 320, CLOSE_CELL_H = 240;   // drawn at twice this size
+constexpr int CLOSE_STAGE = STAGE_ATHENS;
+static const u8 close_bar_line[3] = {20, 20, 20};
+
+// The closest the two stand: a walker stops pushing once inside the other's half width, at
+// most one of its steps past it (its tuned step, from the data set's tuning file).
+static f32 close_distance(const char *data_dir, int a, int b)
+{
+    f32 step[2];
+    for (int side = 0; side < 2; side++) {
+        const CharacterModule *module = character_modules[side ? b : a];
+        Fighter fighter = {};
+        fighter.walk_speed = module->walk_speed;
+        read_damage_file((std::string(data_dir) + "/" + module->tuning_file).c_str(), &fighter);
+        step[side] = fighter.walk_speed;
+    }
+    return std::min(character_modules[b]->body_half_width - step[0], character_modules[a]->body_half_width - step[1]);
+}
+
+// The key a rest action shows held: the standing idle's first, the crouch's last (a fighter
+// with no crouch stands).
+static int close_key(int id, bool crouched)
+{
+    const CharacterSequence *sequence = &character_modules[id]->sequence;
+    const SeqBlock *crouch = sequencer_find_block(sequence, ACTION_CROUCH);
+    if (crouched && crouch)
+        return crouch->hi;
+    const SeqBlock *idle = sequencer_find_block(sequence, ACTION_IDLE);
+    return idle ? idle->lo : 0;
+}
+
+// The fight's camera for the two placed `distance` apart about x = 0, as its update leaves it.
+static FigureShot close_shot(int a, int b, f32 distance)
+{
+    const int ids[2] = {a, b};
+    for (int side = 0; side < 2; side++) {
+        fighters[side] = {};
+        fighters[side].character = ids[side];
+        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
+        fighters[side].facing = side ? 0 : 1;
+    }
+    game_state = STATE_FIGHT;
+    stage_id = CLOSE_STAGE;
+    camera_yaw = 3.1415f;
+    camera_term = 13.0f;
+    update_fight_camera();
+    FigureShot shot = {CLOSE_CELL_W, CLOSE_CELL_H, {}, {}, 0, {0.3f, -1.0f, 0.8f}, SHEET_AMBIENT, SHEET_DIFFUSE};
+    for (int k = 0; k < 3; k++) {
+        shot.eye[k] = camera_eye[k];
+        shot.centre[k] = camera_centre[k];
+    }
+    shot.fov_y = 2.0f * std::atan(view_half_height(1.0f)) * 180.0f / 3.14159265f;
+    return shot;
+}
+
+// The row of the cell where the life bars' frames end.
+static int close_bar_row()
+{
+    f32 share = HUD_BARS_BOTTOM / view_half_height(HUD_DEPTH);
+    return static_cast<int>((1.0f - share) * 0.5f * CLOSE_CELL_H);
+}
+
+static void close_cell(Sheet *sheet, FigureModel *left, FigureModel *right, int a, int b, bool crouched,
+                       const FigureArena *arena, const char *data_dir)
+{
+    f32 distance = close_distance(data_dir, a, b);
+    figure_render_pose(left, close_key(a, crouched));
+    figure_render_pose(right, close_key(b, crouched));
+    FigureInScene pair[2] = {{left, {-distance * 0.5f, 0, 0, 0, 0, 90}, 0.0f},
+                             {right, {distance * 0.5f, 0, 0, 0, 0, 270}, 0.0f}};
+    FigureShot shot = close_shot(a, b, distance);
+    std::vector<u8> cell;
+    figure_render_draw_scene(pair, 2, &shot, arena, &cell);
+    int x0 = b * CLOSE_CELL_W, y0 = (2 * a + (crouched ? 1 : 0)) * CLOSE_CELL_H;
+    sheet_put(sheet, x0, y0, CLOSE_CELL_W, CLOSE_CELL_H, cell);
+    u8 *row = &sheet->rgb[(static_cast<size_t>(y0 + close_bar_row()) * sheet->width + x0) * 3];
+    for (int x = 0; x < CLOSE_CELL_W; x++)
+        std::copy(close_bar_line, close_bar_line + 3, row + 3 * x);
+}
+
+static bool close_range_sheet(const std::string &path, const char *data_dir)
+{
+    FigureModel sides[2][CHARACTER_COUNT];
+    FigureArena arena;
+    if (!figure_arena_load(&arena, CLOSE_STAGE, archive_entries))
+        return false;
+    for (int id = 0; id < CHARACTER_COUNT; id++)
+        for (int side = 0; side < 2; side++) {
+            FigureSource source;
+            figure_source_of(id, side, &source);
+            if (!figure_render_load(&sides[side][id], &source, archive_entries))
+                return false;
+        }
+    Sheet sheet = sheet_new(CHARACTER_COUNT * CLOSE_CELL_W, 2 * CHARACTER_COUNT * CLOSE_CELL_H);
+    for (int a = 0; a < CHARACTER_COUNT; a++)
+        for (int b = 0; b < CHARACTER_COUNT; b++)
+            for (bool crouched : {false, true})
+                close_cell(&sheet, &sides[0][a], &sides[1][b], a, b, crouched, &arena, data_dir);
+    for (int id = 0; id < CHARACTER_COUNT; id++)
+        for (int side = 0; side < 2; side++)
+            figure_render_free(&sides[side][id]);
+    figure_arena_free(&arena);
+    return sheet_write(sheet, path);
+}
+
+static bool sheets_draw(const std::string &folder, const char *data_dir)
 {
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         FigureSource source;
@@ -359,7 +471,7 @@ static bool sheets_draw(const std::string &folder)
     if (!figure_sheet(&select, &atropos_module, folder + "/select.jpg"))
         return false;
     return overview_sheet(folder + "/all.jpg") && knockout_sheet(folder + "/knockouts.jpg") &&
-           cast_sheet(folder + "/cast.jpg");
+           cast_sheet(folder + "/cast.jpg") && close_range_sheet(folder + "/close-range.jpg", data_dir);
 }
 
 int build_contact_sheets(const char *data_dir)
@@ -375,7 +487,7 @@ int build_contact_sheets(const char *data_dir)
         printf("databuild: no offscreen GL here, no contact sheets\n");
         return 1;
     }
-    if (!sheets_draw(folder)) {
+    if (!sheets_draw(folder, data_dir)) {
         fprintf(stderr, "databuild: cannot draw the contact sheets\n");
         return 0;
     }

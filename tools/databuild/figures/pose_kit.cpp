@@ -4,6 +4,8 @@
 // in character_poses.cpp; a change here changes every fighter's poses.
 #include "tools/databuild/figures/pose_kit.h"
 
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 constexpr f32 UNITS_PER_DEGREE = 256.0f / 360.0f;
@@ -190,12 +192,14 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     turn(p, PART_HAND_L, hand);
 }
 
+// Between blows the free hands hang by the hips, the forearms a little raised: fists held up
+// before the chest stood in the chest of an opponent come as close as the push-apart allows.
 FigurePose stance()
 {
     FigurePose p = {};
     lean(p, PART_CHEST, 5);
-    arm_r(p, 25, 10, 0, 60, 30);
-    arm_l(p, 20, 10, 0, 55, 20);
+    arm_r(p, 0, 12, 0, 20, 5);
+    arm_l(p, 0, 12, 0, 20, 5);
     legs(p, 15, -15, -10, -5);
     p.shift = {0, 0, -0.3f};
     return p;
@@ -224,10 +228,12 @@ FigurePose tuck()
     return p;
 }
 
+// The fists come up before the shoulders, elbows in by the ribs, forearms raised steeply:
+// forearms held out level reached into an opponent's guard.
 FigurePose guard(FigurePose p)
 {
-    arm_r(p, 55, 15, 0, 85, -10);
-    arm_l(p, 50, -10, 0, 100, 0);
+    arm_r(p, 0, 20, 0, 135, 0);
+    arm_l(p, 0, 20, 0, 135, 0);
     return p;
 }
 
@@ -260,6 +266,67 @@ FigurePose sitting_up()
     lean(p, PART_PELVIS, -25);
     p.shift = {0, 2.0f, -5.5f};
     return p;
+}
+
+// ---- standing at rest --------------------------------------------------------------------
+// At the closest distance the push-apart allows the fight's camera stands so near that a
+// figure standing tall puts the top of its head behind the life bars: each fighter stands
+// between blows with its knees bent, the hips sat back over the heels, and those with horns,
+// a crest or wings on the head bow it as well. The crouches are low enough as they are.
+struct RestStoop {
+    f32 knees;            // degrees: thighs forward, shins back twice as far, feet level
+    f32 chest, head;      // degrees bowed forward
+};
+//                                    knees chest head
+static const RestStoop rest_stoops[] = {
+    {16, 0, 0},       // Jason
+    {20, 0, 0},       // Odysseus
+    {10, 0, 0},       // Atalanta
+    {32, 0, 0},       // Perseus
+    {16, 0, 0},       // Hippolyte
+    {25, 0, 10},      // Polyphemus
+    {32, 0, 0},       // Minotaur
+    {23, 0, 0},       // Medusa
+    {0, 0, 0},        // Sphinx
+    {0, 0, 0},        // Hydra
+    {30, 0, 30},      // Ares
+    {15, 0, 0},       // Atropos
+};
+static_assert(std::size(rest_stoops) == CHARACTER_COUNT, "one row per character");
+// A thigh's and a shin's length in units of a 20-unit figure: how far bent knees lower it.
+constexpr f32 STOOP_LEG = 4.6f;
+constexpr f32 STOOP_SIT_BACK = 0.5f;
+
+static bool pose_stands_at_rest(PoseKind kind)
+{
+    return kind == POSE_IDLE || kind == POSE_WALK || kind == POSE_WALK_BACK || kind == POSE_GUARD || kind == POSE_BLOCK;
+}
+
+static void turn_more(FigurePose &p, FigurePart part, f32 pitch)
+{
+    FigurePose d = {};
+    turn(d, part, pitch);
+    p.part[part].ax += d.part[part].ax;
+}
+
+void rest_stoop(FigurePose &p, int id, PoseKind kind)
+{
+    const RestStoop &s = rest_stoops[id];
+    if (!pose_stands_at_rest(kind))
+        return;
+    for (FigurePart thigh : {PART_THIGH_R, PART_THIGH_L})
+        turn_more(p, thigh, s.knees);
+    for (FigurePart shin : {PART_SHIN_R, PART_SHIN_L})
+        turn_more(p, shin, -2 * s.knees);
+    for (FigurePart foot : {PART_FOOT_R, PART_FOOT_L})
+        turn_more(p, foot, s.knees);
+    turn_more(p, PART_CHEST, -s.chest);
+    turn_more(p, PART_HEAD, -s.head);
+    // The hips sit back by half as far as the knees come forward: the knees of a fighter
+    // walking up stood in its opponent's, and the feet set back as far stood out of reach of
+    // a sweep.
+    p.shift.z -= 2 * STOOP_LEG * (1 - std::cos(s.knees * TWO_PI / 360));
+    p.shift.y += STOOP_SIT_BACK * STOOP_LEG * std::sin(s.knees * TWO_PI / 360);
 }
 
 // ---- moves and their keys ----------------------------------------------------------------

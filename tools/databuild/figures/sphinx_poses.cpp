@@ -4,12 +4,33 @@
 
 // How far her crouch sits back from her x (units of a 20-unit figure).
 constexpr f32 SPHINX_CROUCH_BACK = 0.8f;
+// How far her whole body stands back from her x between blows: her breast, her face and her
+// forepaws with their claws, a long beast's front stood at her x, stood in the belly and the
+// shins of a man come as close as the push-apart allows. Her blows lunge from there.
+constexpr f32 SPHINX_REST_BACK = 4.2f;
+
+static bool sphinx_at_rest(PoseKind kind)
+{
+    switch (kind) {
+    case POSE_IDLE:
+    case POSE_WALK:
+    case POSE_WALK_BACK:
+    case POSE_GUARD:
+    case POSE_BLOCK:
+    case POSE_CROUCH:
+    case POSE_GUARD_CROUCH:
+    case POSE_BLOCK_CROUCH: return true;
+    default: return false;
+    }
+}
 
 // The Sphinx crouches as a cat does, her chest held level and her haunches sunk back (a
 // chest bowed forward as a man's stood her breast in the knees of an opponent crouching
 // close), and kicks with her left front paw rather than a hind leg.
 void sphinx_adapt(FigurePose &p, PoseKind kind)
 {
+    if (sphinx_at_rest(kind))
+        p.shift.y += SPHINX_REST_BACK;
     if (kind == POSE_CROUCH || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
         lean(p, PART_CHEST, 0);
         p.shift.y += SPHINX_CROUCH_BACK;

@@ -1,0 +1,520 @@
+// Every pair of fighters face to face at the closest distance the push-apart allows, in every
+// key of their stand, walk, guard, block, crouch and crouching guard: nothing of one stands
+// inside the other, and nothing a fighter holds stands inside its own head. A figure is
+// measured by its own mesh: each closed part (a bone's connected surface: a head, a thigh, a
+// blade, a shield) is bounded by its hull, taken as thirteen pairs of parallel planes round its
+// posed vertices; a piece of the other figure meets it when one of its edges crosses inside
+// all the pairs at once.
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "game/game.h"
+#include "support/data_set.h"
+#include "support/model_fixtures.h"
+#include "support/test_paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The hulls' plane directions: the three axes, the six face diagonals and the four corner
+// diagonals of a cube.
+constexpr int HULL_AXES = 13;
+static const f32 hull_axes[HULL_AXES][3] = {
+    {1, 0, 0},  {0, 1, 0},  {0, 0, 1},  {1, 1, 0},  {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
+    {0, 1, 1},  {0, 1, -1}, {1, 1, 1},  {1, 1, -1}, {1, -1, 1}, {1, -1, -1},
+};
+// How deep an edge must go into a hull to count, world units: surfaces that only graze.
+constexpr f32 HULL_GRAZE = 0.15f;
+// Rest poses a fighter shows while the other walks up to it.
+static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
+                                    ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
+                                    ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
+
+// Those who carry a shield on the left forearm (the zone 4 bone).
+static const bool close_shield[] = {false, true, false, true, false, false, false, false, false, false, false, false};
+static_assert(std::size(close_shield) == CHARACTER_COUNT, "one row per character");
+static const int crouch_actions[] = {ACTION_CROUCH, ACTION_GUARD_CROUCH, ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
+
+// Whose hands hold what they fight with (all but the Hydra, whose zones 3 and 4 are necks).
+static const bool close_hands[] = {true, true, true, true, true, true, true, true, true, false, true, true};
+static_assert(std::size(close_hands) == CHARACTER_COUNT, "one row per character");
+
+// One closed part of a figure: its bone and its vertices.
+struct ClosePart {
+    int bone;
+    std::vector<int> vertices;
+};
+
+// A part's hull in one pose: the span of its vertices along each direction.
+struct Hull {
+    f32 lo[HULL_AXES], hi[HULL_AXES];
+};
+
+// A figure, posed at each of its rest keys, facing +x from the origin.
+struct CloseFigure {
+    std::vector<ClosePart> parts;
+    std::vector<std::pair<int, int>> edges;            // vertex pairs
+    std::vector<int> head_parts, hand_vertices;
+    std::vector<int> shield_parts, leg_vertices;       // the left forearm's parts; thighs and shins
+    std::vector<int> keys;
+    std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
+    std::vector<int> vertex_bone;
+    f32 half_width, walk_speed;
+};
+
+static int find_root(std::vector<int> &up, int v)
+{
+    while (up[v] != v)
+        v = up[v] = up[up[v]];
+    return v;
+}
+
+// The figure's closed parts: its triangles joined where they share a corner, or a corner at
+// the same rest place (a seam of the painting), one bone at a time.
+static std::vector<ClosePart> figure_parts(const Model *m)
+{
+    std::vector<int> up(m->vertex_count);
+    std::iota(up.begin(), up.end(), 0);
+    std::map<std::tuple<int, int, int, int>, int> seen;
+    for (int v = 0; v < m->vertex_count; v++) {
+        const f32 *p = m->rest_pos[v];
+        auto key = std::make_tuple(static_cast<int>(m->bone_a[v]), static_cast<int>(std::lround(p[0] * 1000)),
+                                   static_cast<int>(std::lround(p[1] * 1000)), static_cast<int>(std::lround(p[2] * 1000)));
+        auto found = seen.emplace(key, v);
+        up[find_root(up, v)] = find_root(up, found.first->second);
+    }
+    for (int i = 0; i < m->polygon_count; i++) {
+        const u16 *c = m->polygons[i].corner;
+        for (int k = 1; k < 3; k++)
+            if (m->bone_a[c[k]] == m->bone_a[c[0]])
+                up[find_root(up, c[k])] = find_root(up, c[0]);
+    }
+    std::map<int, int> part_of;
+    std::vector<ClosePart> parts;
+    for (int v = 0; v < m->vertex_count; v++) {
+        auto found = part_of.emplace(find_root(up, v), static_cast<int>(parts.size()));
+        if (found.second)
+            parts.push_back({m->bone_a[v], {}});
+        parts[found.first->second].vertices.push_back(v);
+    }
+    return parts;
+}
+
+static std::vector<std::pair<int, int>> figure_edges(const Model *m)
+{
+    std::set<std::pair<int, int>> edges;
+    for (int i = 0; i < m->polygon_count; i++)
+        for (int k = 0; k < 3; k++) {
+            int a = m->polygons[i].corner[k], b = m->polygons[i].corner[(k + 1) % 3];
+            edges.insert({std::min(a, b), std::max(a, b)});
+        }
+    return {edges.begin(), edges.end()};
+}
+
+static bool bone_under(const Skeleton *s, int bone, int top)
+{
+    // Bone 0 is the root: its parent field means nothing.
+    for (int b = bone; b > 0 && b < s->bone_count; b = s->bones[b].parent)
+        if (b == top)
+            return true;
+    return false;
+}
+
+// The head's parts (the bone of the first hit zone) and the vertices of the hands with all
+// they hold (the bones below the forearm zones, 3 and 4).
+static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, CloseFigure *f)
+{
+    const HitZoneRow *zones = character_modules[id]->hit_zones;
+    int head = m->bone_a[zones[0].vertex];
+    for (size_t i = 0; i < f->parts.size(); i++)
+        if (f->parts[i].bone == head)
+            f->head_parts.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < f->parts.size(); i++)
+        if (close_shield[id] && f->parts[i].bone == m->bone_a[zones[4].vertex])
+            f->shield_parts.push_back(static_cast<int>(i));
+    for (int v = 0; v < m->vertex_count; v++)
+        for (int z : {5, 6}) {
+            int shin = m->bone_a[zones[z].vertex];
+            if (m->bone_a[v] == shin || m->bone_a[v] == s->bones[shin].parent)
+                f->leg_vertices.push_back(v);
+        }
+    if (!close_hands[id])
+        return;
+    for (int v = 0; v < m->vertex_count; v++)
+        for (int z : {3, 4})
+            if (m->bone_a[v] != m->bone_a[zones[z].vertex] && bone_under(s, m->bone_a[v], m->bone_a[zones[z].vertex]))
+                f->hand_vertices.push_back(v);
+}
+
+// The fighter's half width and walking step as a fight gives them (its tuning file may set
+// the step).
+static void figure_push_sizes(int id, CloseFigure *f)
+{
+    const CharacterModule *module = character_modules[id];
+    Fighter fighter = {};
+    fighter.walk_speed = module->walk_speed;
+    const std::string tuning = test_data_set_dir() + "/" + module->tuning_file;
+    read_damage_file(tuning.c_str(), &fighter);
+    f->half_width = module->body_half_width;
+    f->walk_speed = fighter.walk_speed;
+}
+
+static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
+{
+    std::string model_entry, skeleton_entry;
+    character_figure_entries(character_modules[id], &model_entry, &skeleton_entry);
+    LoadedFigure loaded;
+    if (!figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &loaded))
+        return false;
+    Model *m = loaded.model;
+    f->parts = figure_parts(m);
+    f->edges = figure_edges(m);
+    f->vertex_bone.assign(m->bone_a, m->bone_a + m->vertex_count);
+    figure_head_and_hands(id, m, loaded.skeleton, f);
+    const std::set<int> keys = sequence_action_keys(character_modules[id]->sequence,
+                                                    std::vector<int>(std::begin(close_actions), std::end(close_actions)));
+    f->keys.assign(keys.begin(), keys.end());
+    for (int key : f->keys) {
+        model_pose_at(m, loaded.skeleton, key);
+        std::vector<f32> p(static_cast<size_t>(m->vertex_count) * 3);
+        // The figure's front is model -y; turned to face +x as the fight turns side one.
+        for (int v = 0; v < m->vertex_count; v++) {
+            p[3 * v] = -m->pos[v][1];
+            p[3 * v + 1] = m->pos[v][0];
+            p[3 * v + 2] = m->pos[v][2];
+        }
+        f->pos.push_back(std::move(p));
+    }
+    figure_push_sizes(id, f);
+    return true;
+}
+
+// The closest the two stand: a walker stops pushing once inside the other's half width, at
+// most one of its steps past it.
+static f32 closest(const CloseFigure &a, const CloseFigure &b)
+{
+    return std::min(b.half_width - a.walk_speed, a.half_width - b.walk_speed);
+}
+
+static f32 dot(const f32 *n, const f32 *p)
+{
+    return n[0] * p[0] + n[1] * p[1] + n[2] * p[2];
+}
+
+// The part's hull in one pose; `turned` for the figure facing -x (side two), `at` its x.
+static Hull part_hull(const ClosePart &part, const std::vector<f32> &pos, bool turned, f32 at)
+{
+    Hull h;
+    std::fill(std::begin(h.lo), std::end(h.lo), 1e9f);
+    std::fill(std::begin(h.hi), std::end(h.hi), -1e9f);
+    for (int v : part.vertices) {
+        const f32 *q = &pos[3 * v];
+        const f32 p[3] = {turned ? at - q[0] : at + q[0], turned ? -q[1] : q[1], q[2]};
+        for (int a = 0; a < HULL_AXES; a++) {
+            f32 d = dot(hull_axes[a], p);
+            h.lo[a] = std::min(h.lo[a], d);
+            h.hi[a] = std::max(h.hi[a], d);
+        }
+    }
+    return h;
+}
+
+// Whether the segment p..q goes deeper than the graze into the hull: it is clipped to each
+// pair of planes in turn and something must be left. Seen from the side (along y, as the
+// fight's camera looks) only the planes that stand across the view count: the hull reaches
+// toward the eye and away from it without end.
+static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view)
+{
+    f32 t0 = 0.0f, t1 = 1.0f;
+    for (int a = 0; a < HULL_AXES && t0 <= t1; a++) {
+        if (side_view && hull_axes[a][1] != 0.0f)
+            continue;
+        f32 length = std::sqrt(dot(hull_axes[a], hull_axes[a]));
+        f32 lo = h.lo[a] + HULL_GRAZE * length, hi = h.hi[a] - HULL_GRAZE * length;
+        f32 dp = dot(hull_axes[a], p), dq = dot(hull_axes[a], q);
+        if (lo > hi)
+            return false;
+        if (dp == dq) {
+            if (dp < lo || dp > hi)
+                return false;
+            continue;
+        }
+        f32 ta = (lo - dp) / (dq - dp), tb = (hi - dp) / (dq - dp);
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+    }
+    return t0 <= t1;
+}
+
+// The first edge of `edges` (positions `pos`, side one) inside one of the hulls: its first
+// vertex and the hull's index, or -1.
+static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>> &edges, const std::vector<f32> &pos,
+                                          const std::vector<Hull> &hulls, bool side_view)
+{
+    Hull all = hulls[0];
+    for (const Hull &h : hulls)
+        for (int a = 0; a < 3; a++) {
+            all.lo[a] = std::min(all.lo[a], h.lo[a]);
+            all.hi[a] = std::max(all.hi[a], h.hi[a]);
+        }
+    for (const auto &e : edges) {
+        const f32 *p = &pos[3 * e.first], *q = &pos[3 * e.second];
+        bool near = true;
+        for (int a = 0; a < 3 && near; a++)
+            near = (side_view && a == 1) || (std::max(p[a], q[a]) >= all.lo[a] && std::min(p[a], q[a]) <= all.hi[a]);
+        if (!near)
+            continue;
+        for (size_t i = 0; i < hulls.size(); i++)
+            if (segment_in_hull(p, q, hulls[i], side_view))
+                return {e.first, static_cast<int>(i)};
+    }
+    return {-1, -1};
+}
+
+// The measure on a unit cube's corners: an edge through the cube meets its hull, one beside it,
+// above it or grazing its face does not; seen from the side (along y), an edge passing in
+// front of the cube or along its face meets it too.
+TEST(CloseRangeMeasure, AnEdgeMeetsAHullOnlyWhereItGoesInside)
+{
+    ClosePart cube = {0, {0, 1, 2, 3, 4, 5, 6, 7}};
+    std::vector<f32> pos;
+    for (int v = 0; v < 8; v++)
+        pos.insert(pos.end(), {static_cast<f32>(v & 1), static_cast<f32>(v >> 1 & 1), static_cast<f32>(v >> 2 & 1)});
+    const Hull hull = part_hull(cube, pos, false, 0.0f);
+    struct Case {
+        const char *what;
+        f32 p[3], q[3];
+        bool met, met_from_side;
+    };
+    const Case cases[] = {
+        {"through the middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, true, true},
+        {"beside it", {1.3f, -0.5f, 0.5f}, {1.3f, 0.2f, 0.5f}, false, false},
+        {"along a face", {-1, 0.05f, 0.5f}, {2, 0.05f, 0.5f}, false, true},
+        {"in front of it", {-1, -3, 0.5f}, {2, -3, 0.5f}, false, true},
+        {"above it", {-1, 0.5f, 1.5f}, {2, 0.5f, 1.5f}, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(segment_in_hull(c.p, c.q, hull, false), c.met) << c.what;
+        EXPECT_EQ(segment_in_hull(c.p, c.q, hull, true), c.met_from_side) << c.what << ", from the side";
+    }
+}
+
+class CloseRange : public ::testing::Test {
+protected:
+    static CloseFigure figures[CHARACTER_COUNT];
+    static bool loaded;
+
+    static void SetUpTestSuite()
+    {
+        test_maths_setup();
+        ArchiveHandle archive = data_set_archive_open();
+        loaded = archive != nullptr;
+        for (int id = 0; loaded && id < CHARACTER_COUNT; id++)
+            loaded = figure_measure(archive, id, &figures[id]);
+        archive_close(archive);
+    }
+
+    void SetUp() override { ASSERT_TRUE(loaded) << "make the data set first (tavrosk-databuild)"; }
+};
+CloseFigure CloseRange::figures[CHARACTER_COUNT];
+bool CloseRange::loaded = false;
+
+static std::string fighter_name(int id)
+{
+    return character_modules[id]->directory;
+}
+
+// Side one's fighter a, side two's b, every rest key of each against every rest key of the
+// other: the first edge of a found inside a part of b, per pair.
+TEST_F(CloseRange, NoFighterStandsInsideItsOpponentAtTheClosestDistance)
+{
+    for (int a = 0; a < CHARACTER_COUNT; a++)
+        for (int b = 0; b < CHARACTER_COUNT; b++) {
+            const CloseFigure &fa = figures[a], &fb = figures[b];
+            const f32 distance = closest(fa, fb);
+            std::string fault;
+            for (size_t kb = 0; kb < fb.keys.size() && fault.empty(); kb++) {
+                std::vector<Hull> hulls;
+                for (const ClosePart &part : fb.parts)
+                    hulls.push_back(part_hull(part, fb.pos[kb], true, distance));
+                for (size_t ka = 0; ka < fa.keys.size() && fault.empty(); ka++) {
+                    auto found = edges_in_hulls(fa.edges, fa.pos[ka], hulls, false);
+                    if (found.first < 0)
+                        continue;
+                    std::ostringstream out;
+                    const f32 *p = &fa.pos[ka][3 * found.first];
+                    out << "key " << fa.keys[ka] << " bone " << fa.vertex_bone[found.first] << " at (" << p[0] << ", "
+                        << p[1] << ", " << p[2] << ") inside key " << fb.keys[kb] << " bone "
+                        << fb.parts[found.second].bone;
+                    fault = out.str();
+                }
+            }
+            EXPECT_TRUE(fault.empty()) << fighter_name(a) << " against " << fighter_name(b) << " at " << distance
+                                       << ": " << fault;
+        }
+}
+
+// The edges of `edges` with both ends among `vertices`.
+static std::vector<std::pair<int, int>> edges_among(const std::vector<std::pair<int, int>> &edges,
+                                                    const std::vector<int> &vertices)
+{
+    std::set<int> among(vertices.begin(), vertices.end());
+    std::vector<std::pair<int, int>> out;
+    for (const auto &e : edges)
+        if (among.count(e.first) && among.count(e.second))
+            out.push_back(e);
+    return out;
+}
+
+// Crouched, a shield stands before the knees: no thigh or shin comes through it (the knees
+// spread wide once poked out through the front of a shield held at the side).
+TEST_F(CloseRange, ACrouchedShieldStandsBeforeTheKnees)
+{
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        if (f.shield_parts.empty())
+            continue;
+        const std::set<int> crouched = sequence_action_keys(
+            character_modules[id]->sequence, std::vector<int>(std::begin(crouch_actions), std::end(crouch_actions)));
+        const std::vector<std::pair<int, int>> legs = edges_among(f.edges, f.leg_vertices);
+        ASSERT_FALSE(legs.empty()) << fighter_name(id);
+        for (size_t k = 0; k < f.keys.size(); k++) {
+            if (!crouched.count(f.keys[k]))
+                continue;
+            std::vector<Hull> shield;
+            for (int part : f.shield_parts)
+                shield.push_back(part_hull(f.parts[part], f.pos[k], false, 0.0f));
+            EXPECT_LT(edges_in_hulls(legs, f.pos[k], shield, false).first, 0) << fighter_name(id) << " key " << f.keys[k];
+        }
+    }
+}
+
+// What a fighter holds (and the hand holding it) keeps clear of its own head in every rest key,
+// as the fight's camera sees the fighter from its side: a blade held up leaning back once ran
+// from the fists across the face and past the back of the head.
+TEST_F(CloseRange, NoFighterHoldsItsWeaponInsideItsOwnHead)
+{
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        if (f.hand_vertices.empty())
+            continue;
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.hand_vertices);
+        for (size_t k = 0; k < f.keys.size(); k++) {
+            std::vector<Hull> heads;
+            for (int part : f.head_parts)
+                heads.push_back(part_hull(f.parts[part], f.pos[k], false, 0.0f));
+            auto found = edges_in_hulls(held, f.pos[k], heads, true);
+            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << f.keys[k] << " bone "
+                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1);
+        }
+    }
+}
+// The eye's slope of a world point: its height over its depth in the fight camera's frame
+// (looking from camera_eye at camera_centre, z up).
+static f32 camera_slope(const f32 p[3])
+{
+    f32 forward[3], to[3];
+    for (int k = 0; k < 3; k++) {
+        forward[k] = camera_centre[k] - camera_eye[k];
+        to[k] = p[k] - camera_eye[k];
+    }
+    f32 length = std::sqrt(dot(forward, forward));
+    for (f32 &f : forward)
+        f /= length;
+    const f32 up[3] = {-forward[2] * forward[0], -forward[2] * forward[1], 1.0f - forward[2] * forward[2]};
+    return dot(to, up) / std::sqrt(dot(up, up)) / dot(to, forward);
+}
+
+// What placing the camera changes of the game's globals, kept for the tests that run after.
+struct CameraGlobals {
+    Fighter fighters[2];
+    u8 paused, shake;
+    i32 free_camera, game_state, stage_id;
+    f32 eye[3], centre[3], up_z, yaw, term, shake_phase, head_phase, distance;
+};
+
+static CameraGlobals camera_globals_keep()
+{
+    CameraGlobals g = {{fighters[0], fighters[1]}, paused, camera_shake, free_camera, game_state, stage_id,
+                       {camera_eye[0], camera_eye[1], camera_eye[2]}, {camera_centre[0], camera_centre[1], camera_centre[2]},
+                       camera_up_z, camera_yaw, camera_term, camera_shake_phase, camera_head_phase, fighter_distance};
+    return g;
+}
+
+static void camera_globals_restore(const CameraGlobals &g)
+{
+    std::copy(g.fighters, g.fighters + 2, fighters);
+    paused = g.paused;
+    camera_shake = g.shake;
+    free_camera = g.free_camera;
+    game_state = g.game_state;
+    stage_id = g.stage_id;
+    std::copy(g.eye, g.eye + 3, camera_eye);
+    std::copy(g.centre, g.centre + 3, camera_centre);
+    camera_up_z = g.up_z;
+    camera_yaw = g.yaw;
+    camera_term = g.term;
+    camera_shake_phase = g.shake_phase;
+    camera_head_phase = g.head_phase;
+    fighter_distance = g.distance;
+}
+
+// The fight's camera for side one's a and side two's b at `distance` about x = 0, as its
+// update leaves it.
+static void camera_place(int a, int b, f32 distance)
+{
+    const int ids[2] = {a, b};
+    for (int side = 0; side < 2; side++) {
+        fighters[side] = {};
+        fighters[side].character = ids[side];
+        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
+        fighters[side].facing = side ? 0 : 1;
+    }
+    paused = 0;
+    free_camera = 0;
+    game_state = STATE_FIGHT;
+    stage_id = STAGE_ATHENS;
+    camera_yaw = 3.1415f;
+    camera_term = 13.0f;
+    camera_shake = 0;
+    update_fight_camera();
+}
+
+// The highest slope of a figure's vertices over its rest keys, placed at x facing +x or -x.
+static f32 figure_top_slope(const CloseFigure &f, f32 x, bool turned)
+{
+    f32 most = -1e9f;
+    for (const std::vector<f32> &pos : f.pos)
+        for (size_t v = 0; v < pos.size(); v += 3) {
+            const f32 p[3] = {turned ? x - pos[v] : x + pos[v], turned ? -pos[v + 1] : pos[v + 1], pos[v + 2]};
+            most = std::max(most, camera_slope(p));
+        }
+    return most;
+}
+
+// At the closest distance both fighters stand whole on the screen below the life bars: their
+// highest points, through the fight's own camera, stay under the bars' lower edge. The bars
+// are drawn in the eye's frame at their depth through the same projection, so what stands below
+// them does so at every window size the launcher offers.
+TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
+{
+    const CameraGlobals kept = camera_globals_keep();
+    const f32 bars = HUD_BARS_BOTTOM / HUD_DEPTH;
+    for (int a = 0; a < CHARACTER_COUNT; a++)
+        for (int b = 0; b < CHARACTER_COUNT; b++) {
+            const f32 distance = closest(figures[a], figures[b]);
+            camera_place(a, b, distance);
+            EXPECT_LT(figure_top_slope(figures[a], -distance * 0.5f, false), bars)
+                << fighter_name(a) << " (side one) against " << fighter_name(b);
+            EXPECT_LT(figure_top_slope(figures[b], distance * 0.5f, true), bars)
+                << fighter_name(b) << " (side two) against " << fighter_name(a);
+        }
+    camera_globals_restore(kept);
+}
