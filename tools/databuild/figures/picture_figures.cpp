@@ -93,6 +93,11 @@ void picture_figure_cast(int who, std::vector<ZipEntry> *out)
     out->push_back({std::string(figure.name) + ".esq", esq_encode(rig.skeleton)});
 }
 
+const FigureStyle &scene_figure_style(int who)
+{
+    return who < CHARACTER_COUNT ? figure_styles[who] : picture_figures[who - WHO_PICTURE_FIRST].style;
+}
+
 int fighter_shot_key(const CharacterModule *module, i32 action, f32 at)
 {
     for (int i = 0; i < module->sequence.block_count; i++) {

@@ -27,6 +27,9 @@
 // added to the archive. False after a message, with nothing held.
 bool scene_figure_load(const SceneFigure *f, const std::vector<ZipEntry> &archive_entries, FigureModel *out);
 
+// The figure's build (a fighter's or a picture figure's), for what is sized to it.
+const FigureStyle &scene_figure_style(int who);
+
 // The key of the fighter's first block of `action` at `at` of the way through it; the rest
 // pose (0) when the fighter has no such block.
 int fighter_shot_key(const CharacterModule *module, i32 action, f32 at);

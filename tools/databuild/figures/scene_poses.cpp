@@ -77,8 +77,9 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
     case SCENE_STAND:
         break;
     case SCENE_SPEAK:
-        // The palm out at shoulder height, the head a little up.
-        if (holds_staff(style))
+        // The palm out at shoulder height, the head a little up; a figure with something in
+        // its right hand speaks with its left, so a blade is never raised to a face.
+        if (style.weapon != WEAPON_NONE)
             arm_l(p, 55, 25, 0, 75, -45);
         else
             arm_r(p, 55, 25, 0, 75, -45);

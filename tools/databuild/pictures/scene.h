@@ -140,6 +140,35 @@ struct SceneCamera {
 constexpr SceneFigure END_OF_CAST = {WHO_COUNT, 0, -1, 0, 0, 0, 0, 0, 0};
 constexpr ScenePropAt NO_PROPS = {PROP_NONE, 0, 0, 0, 0, 0};
 
+// ---- how the tables write a row --------------------------------------------------------------
+// A figure in one of the scene poses. An enthroned figure brings its throne: the renderer
+// sets one under it, sized to it, so a row never writes the throne again.
+constexpr SceneFigure posed(u8 who, u8 pose, f32 x, f32 y, f32 heading, f32 scale = 1.0f, u8 outfit = 0)
+{
+    return {who, pose, -1, 0.0f, x, y, heading, scale, outfit};
+}
+
+// A fighter at `key_at` (0..1) of the way through one of its own moves.
+constexpr SceneFigure moving(u8 who, i16 action, f32 key_at, f32 x, f32 y, f32 heading, f32 scale = 1.0f,
+                             u8 outfit = 0)
+{
+    return {who, SCENE_STAND, action, key_at, x, y, heading, scale, outfit};
+}
+
+constexpr ScenePropAt prop(u8 what, f32 x, f32 y, f32 z, f32 heading, f32 scale = 1.0f)
+{
+    return {what, x, y, z, heading, scale};
+}
+
+// The camera: zoom, then the framing's shift (window widths and heights), the eye's rise and
+// the turn round the cast.
+constexpr SceneCamera view(f32 zoom, f32 side = 0.0f, f32 lift = 0.0f, f32 rise = 0.1f, f32 yaw = 0.0f)
+{
+    return {yaw, rise, zoom, side, lift};
+}
+// Square on, the cast a little under the middle: most of the endings' pictures.
+constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
+
 constexpr int SCENE_FIGURES = 8;
 constexpr int SCENE_PROPS = 8;
 

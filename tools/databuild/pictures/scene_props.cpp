@@ -97,16 +97,21 @@ static void prop_pediment(EmdModel &m, f32 half, f32 y0, f32 y1, f32 z0, f32 z1)
     emd_add_quad(m, s, b, f, h, d);
 }
 
+// Built for a 20-unit figure seated on it with its feet on the dais: the seat under its
+// thighs, the back behind its shoulders, the armrests outside its elbows.
 static void prop_throne(EmdModel &m)
 {
+    constexpr f32 D = SCENE_THRONE_DAIS;
     EmdSurface gold = prop_surface(PROP_TEX_GOLD);
-    emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 1}, {9, 8, 1});         // the dais
-    emd_add_box(m, 0, gold, {0, 0, 6}, {6, 5, 1});                                // the seat
-    emd_add_box(m, 0, gold, {0, 5, 13}, {6, 1, 12});                              // the back
+    emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, -1, D * 0.5f}, {9, 8.5f, D * 0.5f});   // the dais
+    emd_add_box(m, 0, gold, {0, 1, D + 3.7f}, {5.6f, 4.2f, 0.5f});                             // the seat
+    emd_add_box(m, 0, gold, {0, 1, D + 1.6f}, {5.0f, 3.8f, 1.6f});                             // under it
+    emd_add_box(m, 0, gold, {0, 5.9f, D + 9.0f}, {5.6f, 0.8f, 9.0f});                          // the back
     for (int side = -1; side <= 1; side += 2) {
-        emd_add_box(m, 0, gold, {side * 6.0f, 0, 9}, {1, 5, 0.7f});               // the armrests
-        emd_add_limb(m, 0, gold, {side * 6.0f, -4, 2}, {side * 6.0f, -4, 9}, 0.8f, 0.8f, 6);
-        emd_add_ball(m, 0, gold, {side * 5.5f, 5, 25.5f}, {1.4f, 1.4f, 1.4f}, 4, 6);
+        emd_add_box(m, 0, gold, {side * 6.4f, 0.5f, D + 6.2f}, {0.8f, 4.5f, 0.5f});           // the armrests
+        emd_add_limb(m, 0, gold, {side * 6.4f, -3.4f, D}, {side * 6.4f, -3.4f, D + 6.0f}, 0.7f, 0.7f, 6);
+        emd_add_box(m, 0, gold, {side * 6.4f, 3.2f, D + 3.0f}, {0.8f, 2.6f, 3.0f});
+        emd_add_ball(m, 0, gold, {side * 5.2f, 5.9f, D + 18.6f}, {1.4f, 1.4f, 1.4f}, 4, 6);
     }
 }
 

@@ -54,9 +54,11 @@ static const BackdropLook backdrop_looks[] = {
 static_assert(std::size(backdrop_looks) == BACKDROP_COUNT, "one look per backdrop");
 
 // ---- what the picture holds ---------------------------------------------------------------------
+// Room for every figure, a throne under each, the row's props and the backdrop's.
+constexpr int SCENE_ITEMS = SCENE_FIGURES * 2 + SCENE_PROPS + SCENE_EXTRAS;
 struct SceneDrawn {
-    FigureModel models[SCENE_FIGURES + SCENE_PROPS + SCENE_EXTRAS];
-    FigureInScene items[SCENE_FIGURES + SCENE_PROPS + SCENE_EXTRAS];
+    FigureModel models[SCENE_ITEMS];
+    FigureInScene items[SCENE_ITEMS];
     int count;
     f32 lo[3], hi[3];       // the framed bounds, world units
 };
@@ -106,15 +108,39 @@ static void scene_drawn_place(SceneDrawn *drawn, f32 x, f32 y, f32 z, f32 headin
     item.shadow_radius = shadow ? SCENE_SHADOW * (hi[2] - lo[2]) : 0.0f;
 }
 
+// The figure's size over a 20-unit figure's.
+static f32 scene_figure_unit(const SceneFigure &f)
+{
+    return scene_figure_style(f.who).height / 20.0f * (f.scale > 0.0f ? f.scale : 1.0f);
+}
+
+static bool scene_enthroned(const SceneFigure &f)
+{
+    return f.action < 0 && f.pose == SCENE_ENTHRONED;
+}
+
+// The throne an enthroned figure brings, sized to it, where it sits.
+static bool scene_throne_load(SceneDrawn *drawn, const SceneFigure &f)
+{
+    if (!scene_prop_load(PROP_THRONE, &drawn->models[drawn->count]))
+        return false;
+    scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, scene_figure_unit(f), true);
+    bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
+    return true;
+}
+
 static bool scene_cast_load(SceneDrawn *drawn, const SceneRow *row)
 {
     bounds_clear(drawn->lo, drawn->hi);
     for (const SceneFigure &f : row->figures) {
         if (f.who >= WHO_COUNT)
             break;
+        if (scene_enthroned(f) && !scene_throne_load(drawn, f))
+            return false;
         if (!scene_figure_load(&f, archive_entries, &drawn->models[drawn->count]))
             return false;
-        scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, f.scale, true);
+        f32 z = scene_enthroned(f) ? SCENE_THRONE_DAIS * scene_figure_unit(f) : 0.0f;
+        scene_drawn_place(drawn, f.x, f.y, z, f.heading, f.scale, !scene_enthroned(f));
         bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     }
     return true;

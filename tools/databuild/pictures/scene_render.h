@@ -22,6 +22,10 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
                   std::vector<u8> *rgba);
 
+// A throne's dais, in the units of the figure it is sized to: an enthroned figure sits on
+// its throne with its feet on the dais (scene_props.cpp builds the throne to this measure).
+constexpr f32 SCENE_THRONE_DAIS = 1.5f;
+
 // A prop (SceneProp) as a small model in the offscreen context, its foot at its origin; the
 // caller frees it with figure_render_free.
 bool scene_prop_load(int prop, FigureModel *out);
