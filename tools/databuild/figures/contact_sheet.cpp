@@ -8,6 +8,7 @@
 #include "tools/databuild/databuild.h"
 #include "tools/databuild/figures/figure_render.h"
 #include "tools/databuild/figures/scene_figures.h"
+#include "tools/databuild/pictures/scene_overlap.h"
 
 #include "characters/characters.h"
 
@@ -368,6 +369,11 @@ int build_contact_sheets(const char *data_dir)
     mkdir(folder.c_str(), 0755);
     if (!cast_record(folder + "/cast.dat")) {
         fprintf(stderr, "databuild: cannot write the cast of the painted scenes\n");
+        return 0;
+    }
+    // The painted pictures were drawn by the steps before: what their mesh test found.
+    if (!scene_overlap_write(folder + "/scene-overlaps.txt")) {
+        fprintf(stderr, "databuild: cannot write the scenes' mesh test\n");
         return 0;
     }
     // The sheets are for people to look at; a machine without an offscreen GL gets none.

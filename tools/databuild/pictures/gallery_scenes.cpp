@@ -9,7 +9,7 @@ const SceneRow gallery_scenes[] = {
     // at the right.
     {"galeria/poli2.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_THROW, -16, 0, 50),
-      posed(CHARACTER_ODYSSEUS, SCENE_POINT, 20, 44, -120, 0.6f), END_OF_CAST},
+      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 9, 42, -120, 0.6f), 4.3f), END_OF_CAST},
      {prop(PROP_ROCK, 2, 24, 26, 30, 0.45f), prop(PROP_WATER, 0, 16, 0.3f, 0), prop(PROP_SHIP, 22, 44, -1.5f, 180, 0.8f),
       prop(PROP_ROCK, -28, 8, 0, 0, 1.2f), NO_PROPS},
      view(1, 0, 0.05f, 0.15f)},

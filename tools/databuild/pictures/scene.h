@@ -118,6 +118,7 @@ struct SceneFigure {
     f32 heading;        // degrees; 0: its front toward the viewer, 90: toward picture right
     f32 scale;          // 1: its own size
     u8 outfit;          // 0 or 1: the colour set
+    f32 z;              // its feet over the ground (on a deck, a cloud): 0 for most
 };
 
 struct ScenePropAt {
@@ -137,7 +138,7 @@ struct SceneCamera {
 };
 
 // Ends a row's cast and its props before the lists are full.
-constexpr SceneFigure END_OF_CAST = {WHO_COUNT, 0, -1, 0, 0, 0, 0, 0, 0};
+constexpr SceneFigure END_OF_CAST = {WHO_COUNT, 0, -1, 0, 0, 0, 0, 0, 0, 0};
 constexpr ScenePropAt NO_PROPS = {PROP_NONE, 0, 0, 0, 0, 0};
 
 // ---- how the tables write a row --------------------------------------------------------------
@@ -145,14 +146,21 @@ constexpr ScenePropAt NO_PROPS = {PROP_NONE, 0, 0, 0, 0, 0};
 // sets one under it, sized to it, so a row never writes the throne again.
 constexpr SceneFigure posed(u8 who, u8 pose, f32 x, f32 y, f32 heading, f32 scale = 1.0f, u8 outfit = 0)
 {
-    return {who, pose, -1, 0.0f, x, y, heading, scale, outfit};
+    return {who, pose, -1, 0.0f, x, y, heading, scale, outfit, 0.0f};
 }
 
 // A fighter at `key_at` (0..1) of the way through one of its own moves.
 constexpr SceneFigure moving(u8 who, i16 action, f32 key_at, f32 x, f32 y, f32 heading, f32 scale = 1.0f,
                              u8 outfit = 0)
 {
-    return {who, SCENE_STAND, action, key_at, x, y, heading, scale, outfit};
+    return {who, SCENE_STAND, action, key_at, x, y, heading, scale, outfit, 0.0f};
+}
+
+// The figure standing `z` over the ground, on what carries it there.
+constexpr SceneFigure raised(SceneFigure f, f32 z)
+{
+    f.z = z;
+    return f;
 }
 
 constexpr ScenePropAt prop(u8 what, f32 x, f32 y, f32 z, f32 heading, f32 scale = 1.0f)

@@ -104,8 +104,8 @@ static void prop_throne(EmdModel &m)
     constexpr f32 D = SCENE_THRONE_DAIS;
     EmdSurface gold = prop_surface(PROP_TEX_GOLD);
     emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, -1, D * 0.5f}, {9, 8.5f, D * 0.5f});   // the dais
-    emd_add_box(m, 0, gold, {0, 1, D + 3.7f}, {5.6f, 4.2f, 0.5f});                             // the seat
-    emd_add_box(m, 0, gold, {0, 1, D + 1.6f}, {5.0f, 3.8f, 1.6f});                             // under it
+    emd_add_box(m, 0, gold, {0, 1, D + 2.5f}, {5.6f, 4.2f, 0.5f});                             // the seat
+    emd_add_box(m, 0, gold, {0, 2, D + 1.0f}, {5.0f, 3.0f, 1.0f});                             // under it
     emd_add_box(m, 0, gold, {0, 5.9f, D + 9.0f}, {5.6f, 0.8f, 9.0f});                          // the back
     for (int side = -1; side <= 1; side += 2) {
         emd_add_box(m, 0, gold, {side * 6.4f, 0.5f, D + 6.2f}, {0.8f, 4.5f, 0.5f});           // the armrests
@@ -170,7 +170,7 @@ static void prop_statue(EmdModel &m)
 static void prop_ship(EmdModel &m)
 {
     emd_add_ball(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 2}, {26, 6, 5}, 6, 14);
-    emd_add_box(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 5.5f}, {22, 4.5f, 1});                      // the deck
+    emd_add_box(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 6.2f}, {22, 4.5f, 1});                      // the deck
     emd_add_limb(m, 0, prop_surface(PROP_TEX_WOOD), {24, 0, 4}, {30, 0, 12}, 1.2f, 0.5f, 6);          // the prow
     emd_add_limb(m, 0, prop_surface(PROP_TEX_WOOD), {-2, 0, 5}, {-2, 0, 34}, 0.7f, 0.5f, 6);         // the mast
     emd_add_box(m, 0, prop_surface(PROP_TEX_CLOUD), {-2, -0.9f, 22}, {11, 0.3f, 9});                  // the sail

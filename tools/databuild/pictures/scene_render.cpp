@@ -6,6 +6,7 @@
 #include "tools/databuild/pictures/scene_render.h"
 
 #include "tools/databuild/figures/scene_figures.h"
+#include "tools/databuild/pictures/scene_overlap.h"
 
 #include "characters/characters.h"
 
@@ -59,6 +60,7 @@ constexpr int SCENE_ITEMS = SCENE_FIGURES * 2 + SCENE_PROPS + SCENE_EXTRAS;
 struct SceneDrawn {
     FigureModel models[SCENE_ITEMS];
     FigureInScene items[SCENE_ITEMS];
+    SceneItemTag tags[SCENE_ITEMS];       // what each is, for the mesh test
     int count;
     f32 lo[3], hi[3];       // the framed bounds, world units
 };
@@ -85,6 +87,12 @@ static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, co
     }
     lo[2] = std::min(lo[2], at.pos_z + mlo[2]);
     hi[2] = std::max(hi[2], at.pos_z + mhi[2]);
+}
+
+// What a figure stands or sits on: its ground, touched by its feet, not passed through.
+static bool scene_prop_is_ground(int prop)
+{
+    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER;
 }
 
 static void scene_drawn_free(SceneDrawn *drawn)
@@ -124,6 +132,7 @@ static bool scene_throne_load(SceneDrawn *drawn, const SceneFigure &f)
 {
     if (!scene_prop_load(PROP_THRONE, &drawn->models[drawn->count]))
         return false;
+    drawn->tags[drawn->count] = {true, false, PROP_THRONE, static_cast<i8>(drawn->count + 1)};
     scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, scene_figure_unit(f), true);
     bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     return true;
@@ -139,8 +148,9 @@ static bool scene_cast_load(SceneDrawn *drawn, const SceneRow *row)
             return false;
         if (!scene_figure_load(&f, archive_entries, &drawn->models[drawn->count]))
             return false;
-        f32 z = scene_enthroned(f) ? SCENE_THRONE_DAIS * scene_figure_unit(f) : 0.0f;
-        scene_drawn_place(drawn, f.x, f.y, z, f.heading, f.scale, !scene_enthroned(f));
+        f32 z = scene_enthroned(f) ? SCENE_THRONE_FOOTING * scene_figure_unit(f) : f.z;
+        drawn->tags[drawn->count] = {true, true, f.who, -1};
+        scene_drawn_place(drawn, f.x, f.y, z, f.heading, f.scale, !scene_enthroned(f) && f.z <= 0.0f);
         bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     }
     return true;
@@ -157,6 +167,7 @@ static bool scene_props_load(SceneDrawn *drawn, const SceneRow *row, bool clear)
         if (!scene_prop_load(p.prop, &drawn->models[drawn->count]))
             return false;
         bool grounded = p.z <= 0.0f && p.prop != PROP_THREAD && p.prop != PROP_WATER;
+        drawn->tags[drawn->count] = {!scene_prop_is_ground(p.prop), false, p.prop, -1};
         scene_drawn_place(drawn, p.x, p.y, p.z, p.heading, p.scale, grounded);
         if (framed)
             bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
@@ -179,6 +190,7 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
             continue;
         if (!scene_prop_load(e.prop, &drawn->models[drawn->count]))
             return false;
+        drawn->tags[drawn->count] = {false, false, e.prop, -1};
         scene_drawn_place(drawn, mx + e.x * size, my + e.y * size, drawn->lo[2] + e.z * size, 0.0f, e.scale * size / 20.0f,
                           e.z <= 0.0f);
     }
@@ -309,6 +321,7 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         FigureShot shot = scene_camera(&drawn, row->camera, width, height, *window, look);
         if (row->figures[0].who < WHO_COUNT)   // an empty scene frames no one
             scene_framing_check(row, &drawn, shot, *window);
+        scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count);
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
     } else {

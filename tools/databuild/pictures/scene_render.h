@@ -25,6 +25,7 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
 // A throne's dais, in the units of the figure it is sized to: an enthroned figure sits on
 // its throne with its feet on the dais (scene_props.cpp builds the throne to this measure).
 constexpr f32 SCENE_THRONE_DAIS = 1.5f;
+constexpr f32 SCENE_THRONE_FOOTING = 1.6f;   // where the seated figure's feet stand, just over the dais
 
 // A prop (SceneProp) as a small model in the offscreen context, its foot at its origin; the
 // caller frees it with figure_render_free.

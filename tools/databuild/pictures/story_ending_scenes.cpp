@@ -18,7 +18,7 @@ const SceneRow ending_scenes[] = {
     // Hera watching over the city from the back of the hall.
     {"finales/jasonf2.jpg", BACKDROP_PALACE, -1,
      {posed(CHARACTER_JASON, SCENE_ENTHRONED, -4, 10, 10),
-      posed(WHO_MEDEA, SCENE_STAND, 8, 10, -25),
+      posed(WHO_MEDEA, SCENE_STAND, 10, 8, -25),
       posed(WHO_HERA, SCENE_STAND, 20, 22, -35, 1.1f),
       posed(WHO_MAN, SCENE_CHEER, -22, -4, 50, 0.95f),
       posed(WHO_WOMAN, SCENE_CHEER, -12, -10, 35, 0.95f),
@@ -44,7 +44,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_PENELOPE, SCENE_STAND, 0, 20, -10),
       posed(WHO_MAN, SCENE_LIE, 8, 0, -80),
       posed(WHO_MAN, SCENE_FLEE, 22, 6, 70, 1, 1),
-      posed(WHO_MAN, SCENE_KNEEL, 14, 12, -100),
+      posed(WHO_MAN, SCENE_KNEEL, 10, 16, -100),
       posed(WHO_DOG, SCENE_LIE, -24, -6, 90, 1.4f),
       END_OF_CAST},
      {prop(PROP_BRAZIER, -26, 20, 0, 0, 0.8f), NO_PROPS},
@@ -52,8 +52,8 @@ const SceneRow ending_scenes[] = {
     // Home: Odysseus and Penelope in each other's arms, Telemachus and Argos by them, Athena
     // watching over them with a smile.
     {"finales/odiseof3.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_ODYSSEUS, SCENE_EMBRACE, -4, 4, 70),
-      posed(WHO_PENELOPE, SCENE_EMBRACE, 4, 4, -70),
+     {posed(CHARACTER_ODYSSEUS, SCENE_EMBRACE, -7, 4, 70),
+      posed(WHO_PENELOPE, SCENE_EMBRACE, 7, 4, -70),
       posed(WHO_ATHENA, SCENE_STAND, 18, 16, -40, 1.05f),
       posed(WHO_MAN, SCENE_STAND, -18, 12, 30),
       posed(WHO_DOG, SCENE_STAND, -12, -8, 60, 1.4f),
@@ -235,10 +235,10 @@ const SceneRow ending_scenes[] = {
     // gods kneel, and Atropos speaks to the new king.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 12, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -18, 0, 50),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -22, 2, 50),
       posed(WHO_ZEUS, SCENE_WALK, 22, 4, 100, 1.1f),
-      posed(WHO_APOLLO, SCENE_KNEEL, -10, 2, 120),
-      posed(WHO_HERMES, SCENE_KNEEL, 11, 2, -120),
+      posed(WHO_APOLLO, SCENE_KNEEL, -12, -7, 120),
+      posed(WHO_HERMES, SCENE_KNEEL, 13, -7, -120),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -250,7 +250,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_CLOTHO, SCENE_SPIN, -22, 14, 40),
       posed(WHO_LACHESIS, SCENE_MEASURE, -14, 22, 30),
       END_OF_CAST},
-     {prop(PROP_THREAD, -10, 12, 12, 0, 0.8f), NO_PROPS},
+     {prop(PROP_THREAD, -2, -6, 12, 0, 0.3f), NO_PROPS},
      view(1.15f, 0, -0.1f)},
 
     // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it,
@@ -270,7 +270,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
       posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -40),
       END_OF_CAST},
-     {prop(PROP_THREAD, 0, 4, 13, 0, 1.4f), NO_PROPS},
+     {NO_PROPS},
      LEVEL},
 };
 const int ending_scene_count = static_cast<int>(std::size(ending_scenes));

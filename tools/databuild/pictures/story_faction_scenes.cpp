@@ -20,7 +20,7 @@ const SceneRow faction_scenes[] = {
     // between him and them.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ARES, SCENE_WALK, -8, 2, 75),
-      posed(WHO_APOLLO, SCENE_STAND, 16, 8, -50),
+      posed(WHO_APOLLO, SCENE_STAND, 18, 2, -50),
       posed(WHO_HERA, SCENE_STAND, 26, 16, -40, 1.05f),
       END_OF_CAST},
      {prop(PROP_THRONE, 4, 14, 0, 15, 0.9f), NO_PROPS},
@@ -29,7 +29,7 @@ const SceneRow faction_scenes[] = {
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 8, 0, 12, 0, 0.35f), NO_PROPS},
+     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), NO_PROPS},
      view(1.05f, 0, -0.1f)},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
@@ -42,7 +42,7 @@ const SceneRow faction_scenes[] = {
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 0, 1, 12, 0, 0.8f), NO_PROPS},
+     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), NO_PROPS},
      LEVEL},
     // Zeus back on his throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
@@ -56,14 +56,14 @@ const SceneRow faction_scenes[] = {
       posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
       posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -35),
       END_OF_CAST},
-     {prop(PROP_THREAD, 0, 4, 13, 0, 0.9f), NO_PROPS},
+     {NO_PROPS},
      LEVEL},
 
     // The hall of the gods: Zeus, back by his throne, points Ares out of it, and Ares runs
     // (the right of the screen: the heroes stand over the left).
     {"finales/finz_01.tga", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_FLEE, 20, 2, 100),
-      posed(WHO_ZEUS, SCENE_POINT, -6, 16, 60, 1.1f),
+      posed(WHO_ZEUS, SCENE_POINT, 0, 10, 60, 1.1f),
       END_OF_CAST},
      {prop(PROP_THRONE, -16, 22, 0, 20, 0.9f), NO_PROPS},
      view(0.8f, -0.2f, -0.1f)},
@@ -78,8 +78,8 @@ const SceneRow faction_scenes[] = {
     // Zeus keeps his throne on Olympus; the heroes cheer before him, the people with them.
     {"finales/finz_03.tga", BACKDROP_OLYMPUS, -1,
      {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 10, 0, 1.1f),
-      posed(CHARACTER_JASON, SCENE_CHEER, -12, 0, 30),
-      posed(CHARACTER_ATALANTA, SCENE_CHEER, 12, 0, -30),
+      posed(CHARACTER_JASON, SCENE_CHEER, -15, -4, 30),
+      posed(CHARACTER_ATALANTA, SCENE_CHEER, 15, -4, -30),
       posed(CHARACTER_ODYSSEUS, SCENE_STAND, -22, 4, 40),
       posed(CHARACTER_PERSEUS, SCENE_STAND, 22, 4, -40),
       posed(CHARACTER_POLYPHEMUS, SCENE_STAND, -32, 12, 45),
@@ -94,7 +94,7 @@ const SceneRow faction_scenes[] = {
       posed(WHO_LACHESIS, SCENE_MEASURE, 16, 12, -30),
       posed(CHARACTER_ATROPOS, SCENE_CUT, 28, 8, -40),
       END_OF_CAST},
-     {prop(PROP_THREAD, 16, 8, 13, 0, 1.2f), prop(PROP_ROCK, -22, 6, 0, 0, 0.5f), NO_PROPS},
+     {prop(PROP_ROCK, -22, 6, 0, 0, 0.5f), NO_PROPS},
      view(1.15f, 0, -0.1f)},
 };
 const int faction_scene_count = static_cast<int>(std::size(faction_scenes));
