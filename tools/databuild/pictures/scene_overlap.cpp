@@ -22,14 +22,56 @@ constexpr int OVERLAP_NEVER_DRAWN = 6; // a polygon's pass from which it is not 
 
 static std::vector<SceneOverlapRecord> overlap_records;
 
+// What of a human figure a triangle belongs to: its body (trunk, head, legs), what its hands
+// hold (on a hand's bone, past the hand), or the rest (arms, hands), which bends round the
+// body by design. A figure's weapon is tested against its own body.
+enum OverlapPart : u8 {
+    PART_OTHER,
+    PART_BODY,
+    PART_HELD
+};
+constexpr int OVERLAP_HAND_R = 5, OVERLAP_HAND_L = 8;   // the human rig's hand bones
+constexpr f32 OVERLAP_HAND_REACH = 2.2f;   // a hand's reach from its joint, in a 20-unit figure
+
 struct OverlapTriangle {
     f32 p[3][3];
     f32 lo[3], hi[3];
     int item;
+    u8 part;    // OverlapPart
 };
 
+static bool overlap_body_bone(int bone)
+{
+    return bone <= 2 || (bone >= 9 && bone <= 14);
+}
+
+// The part of the figure's triangle `polygon` (model space, posed and scaled by `scale`).
+static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const Polygon &polygon, f32 scale)
+{
+    if (!tag.figure || scene_figure_style(tag.kind).body != BODY_HUMAN)
+        return PART_OTHER;
+    const Model *model = figure->model;
+    int bone = model->bone_a[polygon.corner[0]];
+    if (overlap_body_bone(bone))
+        return PART_BODY;
+    if (bone != OVERLAP_HAND_R && bone != OVERLAP_HAND_L)
+        return PART_OTHER;
+    f32 hand[3];
+    skeleton_bone_point(&figure->skeleton, bone, hand);
+    f32 reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / 20.0f * scale;
+    for (int k = 0; k < 3; k++) {
+        const f32 *v = model->pos[polygon.corner[k]];
+        f32 d = std::sqrt((v[0] - hand[0] * scale) * (v[0] - hand[0] * scale) + (v[1] - hand[1] * scale) * (v[1] - hand[1] * scale) +
+                          (v[2] - hand[2] * scale) * (v[2] - hand[2] * scale));
+        if (d < reach)
+            return PART_OTHER;
+    }
+    return PART_HELD;
+}
+
 // The item's drawn triangles, turned and moved as the picture places it.
-static void overlap_triangles(const FigureInScene &item, int index, std::vector<OverlapTriangle> *out)
+static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag, int index,
+                              std::vector<OverlapTriangle> *out)
 {
     const Model *model = item.figure->model;
     const ModelPlacement &at = item.placement;
@@ -40,6 +82,7 @@ static void overlap_triangles(const FigureInScene &item, int index, std::vector<
             continue;
         OverlapTriangle t;
         t.item = index;
+        t.part = overlap_part(item.figure, tag, polygon, tag.scale);
         for (int k = 0; k < 3; k++) {
             const f32 *v = model->pos[polygon.corner[k]];
             t.p[k][0] = at.pos_x + v[0] * c - v[1] * s;
@@ -138,7 +181,8 @@ static std::vector<int> overlap_count(const std::vector<OverlapTriangle> &triang
             for (size_t j = i + 1; j < list.size(); j++) {
                 const OverlapTriangle &a = triangles[list[i]], &b = triangles[list[j]];
                 int lo = std::min(a.item, b.item), hi = std::max(a.item, b.item);
-                if (lo == hi || !tested[lo * count + hi])
+                bool own = lo == hi && a.part != b.part && a.part != PART_OTHER && b.part != PART_OTHER;
+                if (lo == hi ? !own : !tested[lo * count + hi])
                     continue;
                 long long key = static_cast<long long>(std::min(list[i], list[j])) * 1000003 + std::max(list[i], list[j]);
                 if (counted.count(key) || !triangles_meet(a, b))
@@ -177,17 +221,22 @@ void scene_overlap_check(const char *entry, const FigureInScene *items, const Sc
                                      tags[b].kind == PROP_THREAD);
     for (int i = 0; i < count; i++)
         if (tags[i].tested)
-            overlap_triangles(items[i], i, &triangles);
+            overlap_triangles(items[i], tags[i], i, &triangles);
     std::vector<int> hits = overlap_count(triangles, count, tested);
     SceneOverlapRecord record = {entry, {}};
     for (int a = 0; a < count; a++)
-        for (int b = a + 1; b < count; b++) {
+        for (int b = a; b < count; b++) {
             int n = hits[a * count + b];
             if (n == 0)
                 continue;
             char line[160];
-            snprintf(line, sizeof line, "%s %s %d through %s %s %d (%d places)", tags[a].figure ? "figure" : "prop",
-                     scene_item_name(tags[a]).c_str(), a, tags[b].figure ? "figure" : "prop", scene_item_name(tags[b]).c_str(), b, n);
+            if (a == b)
+                snprintf(line, sizeof line, "what figure %s %d holds through its own body (%d places)",
+                         scene_item_name(tags[a]).c_str(), a, n);
+            else
+                snprintf(line, sizeof line, "%s %s %d through %s %s %d (%d places)", tags[a].figure ? "figure" : "prop",
+                         scene_item_name(tags[a]).c_str(), a, tags[b].figure ? "figure" : "prop",
+                         scene_item_name(tags[b]).c_str(), b, n);
             fprintf(stderr, "databuild: %s: %s\n", entry, line);
             record.hits.push_back(line);
         }

@@ -19,10 +19,12 @@ struct SceneItemTag {
     bool figure;
     u8 kind;
     i8 seat_of;     // the item seated on this one, or -1
+    f32 scale;      // a figure's scale in the picture
 };
 
-// Tests every pair of tested items where one is a figure or a thread; says on stderr which
-// pass through each other, and records the picture's result.
+// Tests every pair of tested items where one is a figure or a thread, and what each human
+// figure holds against its own body; says on stderr which pass through each other, and
+// records the picture's result.
 void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count);
 
 // Every picture tested in this run, in the order drawn, with a line per pair that meets.

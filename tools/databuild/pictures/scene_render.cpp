@@ -132,7 +132,7 @@ static bool scene_throne_load(SceneDrawn *drawn, const SceneFigure &f)
 {
     if (!scene_prop_load(PROP_THRONE, &drawn->models[drawn->count]))
         return false;
-    drawn->tags[drawn->count] = {true, false, PROP_THRONE, static_cast<i8>(drawn->count + 1)};
+    drawn->tags[drawn->count] = {true, false, PROP_THRONE, static_cast<i8>(drawn->count + 1), 1.0f};
     scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, scene_figure_unit(f), true);
     bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     return true;
@@ -149,7 +149,7 @@ static bool scene_cast_load(SceneDrawn *drawn, const SceneRow *row)
         if (!scene_figure_load(&f, archive_entries, &drawn->models[drawn->count]))
             return false;
         f32 z = scene_enthroned(f) ? SCENE_THRONE_FOOTING * scene_figure_unit(f) : f.z;
-        drawn->tags[drawn->count] = {true, true, f.who, -1};
+        drawn->tags[drawn->count] = {true, true, f.who, -1, f.scale > 0.0f ? f.scale : 1.0f};
         scene_drawn_place(drawn, f.x, f.y, z, f.heading, f.scale, !scene_enthroned(f) && f.z <= 0.0f);
         bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     }
@@ -167,7 +167,7 @@ static bool scene_props_load(SceneDrawn *drawn, const SceneRow *row, bool clear)
         if (!scene_prop_load(p.prop, &drawn->models[drawn->count]))
             return false;
         bool grounded = p.z <= 0.0f && p.prop != PROP_THREAD && p.prop != PROP_WATER;
-        drawn->tags[drawn->count] = {!scene_prop_is_ground(p.prop), false, p.prop, -1};
+        drawn->tags[drawn->count] = {!scene_prop_is_ground(p.prop), false, p.prop, -1, 1.0f};
         scene_drawn_place(drawn, p.x, p.y, p.z, p.heading, p.scale, grounded);
         if (framed)
             bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
@@ -190,7 +190,7 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
             continue;
         if (!scene_prop_load(e.prop, &drawn->models[drawn->count]))
             return false;
-        drawn->tags[drawn->count] = {false, false, e.prop, -1};
+        drawn->tags[drawn->count] = {false, false, e.prop, -1, 1.0f};
         scene_drawn_place(drawn, mx + e.x * size, my + e.y * size, drawn->lo[2] + e.z * size, 0.0f, e.scale * size / 20.0f,
                           e.z <= 0.0f);
     }

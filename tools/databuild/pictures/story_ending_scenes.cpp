@@ -164,7 +164,7 @@ const SceneRow ending_scenes[] = {
      view(0.95f, 0, -0.1f)},
     // Out of the earth and into the sun: the Minotaur walks over the green hills of Crete.
     {"finales/minotaurof2.jpg", BACKDROP_SKY, -1,
-     {posed(CHARACTER_MINOTAUR, SCENE_WALK, 0, 0, 40),
+     {posed(CHARACTER_MINOTAUR, SCENE_WALK, 0, 0, 70),
       END_OF_CAST},
      {prop(PROP_SUN, 18, 30, 24, 0), prop(PROP_ROCK, -16, 6, 0, 0, 0.7f), NO_PROPS},
      LEVEL},
