@@ -118,7 +118,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, 40, 6, 0, 45, 0);
         arm_l(p, 25, 10, 0, 70, 10);
         if (holds_staff(style))
-            staff_arm(p, style, 35, 20, 70, 30);
+            staff_arm(p, style, 35, 30, 70, 50);
         break;
     case SCENE_FLEE:
         // In full stride, bent forward, the head turned back over the right shoulder.
@@ -131,7 +131,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, -45, 12, 0, 70, 0);
         arm_l(p, 60, 12, 0, 70, 0);
         if (holds_staff(style))
-            staff_arm(p, style, 30, 12, 50, 0);   // carried upright before it
+            staff_arm(p, style, 50, 16, 60, 0);   // carried upright before it
         p.shift = {0, 0, -0.9f};
         break;
     case SCENE_RAISE:
@@ -141,7 +141,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         // A staff is gripped at its middle: raised out to the side, it stands upright beside
         // the head, its foot clear of the shoulder.
         if (holds_staff(style))
-            staff_arm(p, style, 140, 40, 20, 0);
+            staff_arm(p, style, 160, 32, 10, -30);
         lean(p, PART_CHEST, -5, 3);
         turn(p, PART_HEAD, -15);
         break;

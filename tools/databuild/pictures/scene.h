@@ -104,6 +104,8 @@ enum SceneProp : u8 {
     PROP_MOON,
     PROP_THREAD,        // a long thread of life, level, between two points
     PROP_WATER,         // the sea's face: a wide plane of water, level with the ground
+    PROP_PLINTH,        // a round stone step a portrait's figure stands on, its top at z 0
+    PROP_SPARKS,        // a burst of sparks flying up from where it is set (an anvil's face)
     PROP_COUNT
 };
 
@@ -180,6 +182,20 @@ constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
 constexpr int SCENE_FIGURES = 8;
 constexpr int SCENE_PROPS = 8;
 
+// The edges of a picture that the screen shows against black (a panel beside black, a
+// portrait on its own), which the renderer finishes in the story's one style: a soft
+// vignette into the black. A picture drawn over another with no backdrop gets, with any of
+// them, a soft pool of light behind its figures in place of the edges.
+enum ScenePanel : u8 {
+    PANEL_NONE = 0,
+    PANEL_LEFT = 1,
+    PANEL_RIGHT = 2,
+    PANEL_SIDES = 3,
+    PANEL_TOP = 4,
+    PANEL_BOTTOM = 8,
+    PANEL_ALL = 15
+};
+
 struct SceneRow {
     const char *entry;                  // the archive entry it is written to
     u8 backdrop;                        // SceneBackdrop
@@ -187,6 +203,7 @@ struct SceneRow {
     SceneFigure figures[SCENE_FIGURES];
     ScenePropAt props[SCENE_PROPS];
     SceneCamera camera;
+    u8 panel;                           // ScenePanel flags, PANEL_NONE for most
 };
 
 // ---- the scene tables ----------------------------------------------------------------------

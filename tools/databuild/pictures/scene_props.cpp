@@ -212,6 +212,28 @@ static void prop_water(EmdModel &m)
     emd_add_floor(m, 0, prop_surface(PROP_TEX_WATER), {0, 250, 0}, 500, 250, 10);
 }
 
+// A round step of stone with a marble lip, its top at the origin.
+static void prop_plinth(EmdModel &m)
+{
+    emd_add_limb(m, 0, prop_surface(PROP_TEX_STONE), {0, 0, -2.4f}, {0, 0, -0.5f}, 7.4f, 7.0f, 16);
+    emd_add_limb(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, -0.6f}, {0, 0, 0}, 7.0f, 6.8f, 16);
+}
+
+// Sparks flung up and out from the origin in a fan: small glowing beads, each with a short
+// trail below it, spread by a fixed sequence so every build throws the same ones.
+static void prop_sparks(EmdModel &m)
+{
+    constexpr int SPARKS = 28;
+    for (int k = 0; k < SPARKS; k++) {
+        f32 turn = k * 2.39996f, rise = 0.25f + 0.75f * ((k * 7) % SPARKS) / SPARKS;
+        f32 out = 2.0f + 9.0f * ((k * 11) % SPARKS) / SPARKS;
+        MeshPoint at = {std::cos(turn) * out, std::sin(turn) * out * 0.5f, rise * 14.0f};
+        MeshPoint from = {at.x * 0.8f, at.y * 0.8f, at.z * 0.8f - 0.6f};
+        emd_add_limb(m, 0, prop_glowing(PROP_TEX_FLAME), from, at, 0.08f, 0.22f, 4);
+        emd_add_ball(m, 0, prop_glowing(PROP_TEX_GOLD), at, {0.3f, 0.3f, 0.3f}, 3, 4);
+    }
+}
+
 static EmdModel prop_model(int prop)
 {
     EmdModel m;
@@ -232,6 +254,8 @@ static EmdModel prop_model(int prop)
     case PROP_MOON: emd_add_ball(m, 0, prop_glowing(PROP_TEX_CLOUD), {0, 0, 0}, {5, 5, 5}, 8, 12); break;
     case PROP_THREAD: prop_thread(m); break;
     case PROP_WATER: prop_water(m); break;
+    case PROP_PLINTH: prop_plinth(m); break;
+    case PROP_SPARKS: prop_sparks(m); break;
     default: break;
     }
     return m;

@@ -89,10 +89,11 @@ static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, co
     hi[2] = std::max(hi[2], at.pos_z + mhi[2]);
 }
 
-// What a figure stands or sits on: its ground, touched by its feet, not passed through.
-static bool scene_prop_is_ground(int prop)
+// What the mesh test leaves out: what a figure stands or sits on (its ground, touched by its
+// feet, not passed through), and sparks, which are light flying through the air.
+static bool scene_prop_untested(int prop)
 {
-    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER;
+    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER || prop == PROP_PLINTH || prop == PROP_SPARKS;
 }
 
 static void scene_drawn_free(SceneDrawn *drawn)
@@ -167,7 +168,7 @@ static bool scene_props_load(SceneDrawn *drawn, const SceneRow *row, bool clear)
         if (!scene_prop_load(p.prop, &drawn->models[drawn->count]))
             return false;
         bool grounded = p.z <= 0.0f && p.prop != PROP_THREAD && p.prop != PROP_WATER;
-        drawn->tags[drawn->count] = {!scene_prop_is_ground(p.prop), false, p.prop, -1, 1.0f};
+        drawn->tags[drawn->count] = {!scene_prop_untested(p.prop), false, p.prop, -1, 1.0f};
         scene_drawn_place(drawn, p.x, p.y, p.z, p.heading, p.scale, grounded);
         if (framed)
             bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
@@ -324,6 +325,7 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count);
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
+        scene_panel_finish(rgba, width, height, row->panel, backdrop == BACKDROP_CLEAR, *window);
     } else {
         fprintf(stderr, "databuild: cannot render the scene %s\n", row->entry);
     }

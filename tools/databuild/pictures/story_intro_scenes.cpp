@@ -11,6 +11,9 @@ static constexpr SceneFigure hero(u8 who, f32 heading)
     return moving(who, ACTION_WIN_1, 0.6f, 0, 0, heading);
 }
 
+// The round step a figure on its own stands on: the Fates and the heroes' portraits.
+constexpr ScenePropAt PLINTH = prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f);
+
 constexpr SceneCamera FRONT = view(1.0f);
 constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the frame
 
@@ -22,12 +25,12 @@ const SceneRow intro_scenes[] = {
     // The three Moirae, each on a picture of her own: Clotho stands on the right of the three
     // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
     // Atropos, between and before them, opens her shears.
-    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, -35), END_OF_CAST}, {NO_PROPS},
-     FRONT},
+    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, -35), END_OF_CAST}, {PLINTH, NO_PROPS},
+     FRONT, PANEL_ALL},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), NO_PROPS}, FRONT},
-    {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST}, {NO_PROPS},
-     view(1.35f, -0.12f)},
+     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT, PANEL_ALL},
+    {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
+     {PLINTH, NO_PROPS}, view(1.35f, -0.12f), PANEL_ALL},
 
     // "It happened once, that Ares ... grew weary of the long peace": Olympus, its floor raised
     // to where Ares walks, and over it Ares alone in his bronze, striding off from the cold
@@ -74,11 +77,14 @@ const SceneRow intro_scenes[] = {
       moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 19, 14, -50), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 25, 24, -40)},
      {NO_PROPS}, view(1.1f, 0.08f, 0.1f, 0.3f)},
 
-    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, the
-    // temple of an arena raised behind him; on the right Atropos comes, shears in hand.
+    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
+    // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
+    // shears in hand. Its outer sides stand against black; the halves meet without a seam.
     {"intro/clash00.tga", BACKDROP_FORGE, -1,
      {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 14, 2, -40), END_OF_CAST},
-     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f), NO_PROPS}, FRONT},
+     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f),
+      NO_PROPS},
+     FRONT, PANEL_SIDES},
 
     // "The crowds of heaven gathered to watch": the gods, giants, at the far edge of an arena,
     // Apollo and Aphrodite cheering; over its right side a champion, Odysseus, on guard with
@@ -94,11 +100,11 @@ const SceneRow intro_scenes[] = {
      {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
 
     // The six heroes, each full length on a tall picture of its own, weapon raised.
-    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {NO_PROPS}, HERO},
-    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {NO_PROPS}, HERO},
-    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {NO_PROPS}, HERO},
-    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {NO_PROPS}, HERO},
-    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {NO_PROPS}, HERO},
-    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {NO_PROPS}, HERO},
+    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
