@@ -297,7 +297,7 @@ static bool cast_row(Sheet *sheet, int who)
                                    cast_poses[who - WHO_PICTURE_FIRST][1]};
     f32 lo[3] = {1e9f, 1e9f, 0}, hi[3] = {-1e9f, -1e9f, -1e9f};
     for (int i = 0; i < CAST_POSES; i++) {
-        SceneFigure f = {static_cast<u8>(who), poses[i], -1, 0, 0, 0, 0, 1, 0};
+        SceneFigure f = posed(static_cast<u8>(who), poses[i], 0, 0, 0);
         if (!scene_figure_load(&f, archive_entries, &figures[i])) {
             for (int k = 0; k < i; k++)
                 figure_render_free(&figures[k]);

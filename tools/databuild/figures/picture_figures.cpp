@@ -76,7 +76,7 @@ static const PictureBuilt &picture_built(int who)
     sculpted.model.name_fields = 1;
     b.model = emd_encode(sculpted.model);
     for (int outfit = 0; outfit < 2; outfit++)
-        b.skins[outfit] = tga_write(SKIN_ATLAS, SKIN_ATLAS, 32, figure_paint(*figure.look, outfit).data());
+        b.skins[outfit] = tga_write(SKIN_ATLAS, SKIN_ATLAS, 32, figure_paint(*figure.look, outfit, FACE_BOLD_PICTURE).data());
     b.made = true;
     return b;
 }
@@ -123,33 +123,48 @@ static int beast_key(const CharacterModule *module, int pose)
     return fighter_shot_key(module, ACTION_IDLE, 0.0f);
 }
 
+// The fighter's skin repainted with the pictures' bold face, under a scratch name of its own,
+// and the source pointed at it in every skin slot (each slot holds the look's whole atlas).
+static void fighter_picture_skin(const SceneFigure *f, FigureSource *source, std::string *name,
+                                 std::vector<ZipEntry> *entries)
+{
+    *name = "scene/face" + std::to_string(f->who) + "_" + std::to_string(f->outfit & 1) + ".tga";
+    entries->push_back({*name, tga_write(SKIN_ATLAS, SKIN_ATLAS, 32,
+                                         figure_paint(*figure_looks[f->who], f->outfit & 1, FACE_BOLD_PICTURE).data())});
+    for (const char *&skin : source->skins)
+        if (skin)
+            skin = name->c_str();
+}
+
+// A fighter from its own model, in a key of one of its moves (or, for the Sphinx and the
+// Hydra, at ease or knocked out) or in a scene pose on a skeleton of its rig made in memory,
+// its face painted boldly for the picture.
 static bool fighter_load(const SceneFigure *f, const std::vector<ZipEntry> &archive_entries, FigureModel *out)
 {
     FigureSource source;
     figure_source_of(f->who, f->outfit & 1, &source);
     const CharacterModule *module = character_modules[f->who];
     const FigureStyle &style = figure_styles[f->who];
-    if (f->action >= 0 || style.body != BODY_HUMAN) {
-        if (!figure_render_load(out, &source, archive_entries))
-            return false;
-        figure_render_pose(out, f->action >= 0 ? fighter_shot_key(module, f->action, f->key_at)
-                                               : beast_key(module, f->pose));
-        return true;
+    bool own_key = f->action >= 0 || style.body != BODY_HUMAN;
+    std::vector<ZipEntry> entries;
+    if (!own_key) {
+        FigureRig rig;
+        figure_rig(f->who, &rig);
+        entries.push_back({source.skeleton, posed_skeleton(rig, style, f->pose)});
     }
-    // The fighter's own model and skins, with a skeleton of its rig posed in key 1.
-    FigureRig rig;
-    figure_rig(f->who, &rig);
-    std::vector<ZipEntry> entries = {{source.skeleton, posed_skeleton(rig, style, f->pose)}};
     for (const ZipEntry &entry : archive_entries) {
-        bool wanted = strcasecmp(entry.name.c_str(), source.model) == 0;
-        for (const char *skin : source.skins)
-            wanted = wanted || (skin && strcasecmp(entry.name.c_str(), skin) == 0);
+        bool wanted = strcasecmp(entry.name.c_str(), source.model) == 0 ||
+                      (own_key && strcasecmp(entry.name.c_str(), source.skeleton) == 0);
         if (wanted)
             entries.push_back(entry);
     }
+    std::string skin;
+    fighter_picture_skin(f, &source, &skin, &entries);
     if (!figure_render_load(out, &source, entries))
         return false;
-    figure_render_pose(out, 1);
+    figure_render_pose(out, own_key ? (f->action >= 0 ? fighter_shot_key(module, f->action, f->key_at)
+                                                      : beast_key(module, f->pose))
+                                    : 1);
     return true;
 }
 

@@ -316,15 +316,16 @@ const FigureLook look_medea = {
     FACE_HUMAN, look_robe_panels, look_robe_panels_count,
 };
 
-// A child: a head large for its body, short hair, a short tunic, bare feet.
+// A child: a head large for its body (a child's is a fifth of its height), short hair, a
+// short tunic, bare feet.
 static const FigureShape child_head[] = {
     // part      kind        from        offset                 to          offset                 size                   round  material  flags
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, -0.35f, 1.9f},     PART_HEAD,  {0, 0, 0},             {1.2f, 1.2f, 1.45f},   0,     MAT_FACE, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, -0.45f, 2.25f},    PART_HEAD,  {0, 0, 0},             {1.45f, 1.45f, 1.75f}, 0,     MAT_FACE, 0},
     {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.05f, 0.3f},      PART_HEAD,  {0, 0, 0},             {0.7f, 0.7f, 0.8f},    0,     MAT_SKIN, 0},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.25f, 2.3f},      PART_HEAD,  {0, 0, 0},             {1.4f, 1.55f, 1.55f},  0,     MAT_SKIN, 0},
-    {PART_HEAD,  SHAPE_LIMB, PART_HEAD,  {0, -1.5f, 2.2f},      PART_HEAD,  {0, -1.6f, 1.75f},     {0.12f, 0.19f, 0},     0,     MAT_FACE, 0},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {-1.3f, 0.15f, 1.9f},  PART_HEAD,  {0, 0, 0},             {0.16f, 0.34f, 0.42f}, 0,     MAT_SKIN, SHAPE_MIRROR},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.45f, 2.6f},      PART_HEAD,  {0, 0, 0},             {1.48f, 1.55f, 1.45f}, 0,     MAT_HAIR, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.3f, 2.75f},      PART_HEAD,  {0, 0, 0},             {1.68f, 1.86f, 1.86f}, 0,     MAT_SKIN, 0},
+    {PART_HEAD,  SHAPE_LIMB, PART_HEAD,  {0, -1.85f, 2.6f},     PART_HEAD,  {0, -1.95f, 2.1f},     {0.14f, 0.22f, 0},     0,     MAT_FACE, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {-1.58f, 0.18f, 2.3f}, PART_HEAD,  {0, 0, 0},             {0.19f, 0.4f, 0.5f},   0,     MAT_SKIN, SHAPE_MIRROR},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.55f, 3.1f},      PART_HEAD,  {0, 0, 0},             {1.78f, 1.86f, 1.74f}, 0,     MAT_HAIR, 0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 0, 2.5f},           PART_CHEST,     {0, 0, 0},            {2.1f, 1.45f, 2.1f},   0,     MAT_CLOTH,   0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, -0.05f, 0.8f},      PART_CHEST,     {0, 0, 0},            {1.85f, 1.35f, 1.55f}, 0,     MAT_CLOTH,   0},
     {PART_UPPER_ARM_R, SHAPE_LIMB, PART_UPPER_ARM_R, {0, 0, 0.1f},       PART_UPPER_ARM_R, {0, 0, -1.2f},      {0.8f, 0.7f, 0},       0,     MAT_CLOTH,   SHAPE_MIRROR},
