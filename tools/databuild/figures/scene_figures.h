@@ -49,7 +49,7 @@ extern const PictureFigure picture_figures[];
 extern const FigureLook look_zeus, look_hera, look_apollo, look_artemis, look_hades, look_hermes, look_hephaestus,
     look_athena, look_poseidon, look_demeter, look_aphrodite, look_phobos, look_clotho, look_lachesis;
 extern const FigureLook look_penelope, look_andromeda, look_galatea, look_medea, look_amazon, look_shepherd,
-    look_child, look_man, look_woman, look_elder, look_dog;
+    look_child, look_man, look_woman, look_elder, look_medusa_freed, look_beggar, look_dog;
 
 // figures/scene_poses.cpp: a scene pose on a rig of this build (the dog's four-legged rig
 // only stands or lies down), its shift in a 20-unit figure's measure.

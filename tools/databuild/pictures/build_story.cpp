@@ -56,7 +56,7 @@ static std::vector<StoryMade> story_made;
 static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
 {
     const SceneRow *row = story_scene_row(entry);
-    const SceneRow empty = {entry, BACKDROP_SKY, -1, {END_OF_CAST}, {NO_PROPS}, {0, 0, 1, 0, 0}, PANEL_NONE};
+    const SceneRow empty = {entry, BACKDROP_SKY, -1, {END_OF_CAST}, {NO_PROPS}, {0, 0, 1, 0, 0}};
     if (!row)
         fprintf(stderr, "databuild: %s has no scene row; its picture is an empty sky\n", entry);
     return story_scene_picture(row ? row : &empty, story_shape(entry), ending, out);

@@ -37,6 +37,8 @@ enum SceneWho : u8 {
     WHO_MAN,           // a townsman, a suitor, a king's man: a plain tunic
     WHO_WOMAN,         // a townswoman: a long robe
     WHO_ELDER,         // an old man, white-bearded, a staff (Pelias, a priest)
+    WHO_MEDUSA_FREED,  // Medusa with her beauty back: long dark hair, no snakes
+    WHO_BEGGAR,        // Odysseus disguised: an old beggar in a patched cloak, a bow
     WHO_DOG,           // Odysseus' old Argos
     WHO_COUNT
 };
@@ -84,6 +86,7 @@ enum SceneBackdrop : u8 {
     BACKDROP_DARK,      // the underworld's dark, a red glow
     BACKDROP_FORGE,     // under the mountain: rock, fire
     BACKDROP_PALACE,    // a king's hall: walls, hangings, a hearth
+    BACKDROP_STARS,     // the night sky itself, stars all round, no ground but clouds
     BACKDROP_COUNT
 };
 
@@ -106,13 +109,24 @@ enum SceneProp : u8 {
     PROP_WATER,         // the sea's face: a wide plane of water, level with the ground
     PROP_PLINTH,        // a round stone step a portrait's figure stands on, its top at z 0
     PROP_SPARKS,        // a burst of sparks flying up from where it is set (an anvil's face)
+    PROP_STARS,         // a wide field of stars, upright, facing the viewer
+    PROP_STEPS,         // a flight of marble steps rising toward +y to a landing, its foot at its origin
+    PROP_COLD_ALTAR,    // an altar with no fire on it
     PROP_COUNT
 };
+
+// The steps (PROP_STEPS), for the figures the tables stand on them: how many, each one's
+// rise (a step k from the foot, 1..STEP_COUNT, stands k * STEP_RISE high), and the landing's
+// height; each step is 3 deep, the landing 12.
+constexpr int STEP_COUNT = 3;
+constexpr f32 STEP_RISE = 1.2f;
+constexpr f32 STEP_LANDING_HEIGHT = STEP_RISE * (STEP_COUNT + 1);
 
 // One figure in a scene. World units, z up: x across the picture (right positive), y into it;
 // the figure's own height is its figure's (about 20 units for a human) times `scale`.
 struct SceneFigure {
-    u8 who;             // CharacterId or SceneWho; a row's list ends at the first WHO_COUNT
+    u8 who = WHO_COUNT; // CharacterId or SceneWho; a row's list ends at the first WHO_COUNT (and
+                        // the places a row leaves out are WHO_COUNT)
     u8 pose;            // ScenePose (when action < 0)
     i16 action;         // a fighter's own move (ActionId), or -1 for `pose`
     f32 key_at;         // 0..1 through that move's keys
@@ -179,7 +193,7 @@ constexpr SceneCamera view(f32 zoom, f32 side = 0.0f, f32 lift = 0.0f, f32 rise 
 // Square on, the cast a little under the middle: most of the endings' pictures.
 constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
 
-constexpr int SCENE_FIGURES = 8;
+constexpr int SCENE_FIGURES = 12;   // a crowd's worth
 constexpr int SCENE_PROPS = 8;
 
 // The edges of a picture that the screen shows against black (a panel beside black, a
@@ -203,7 +217,7 @@ struct SceneRow {
     SceneFigure figures[SCENE_FIGURES];
     ScenePropAt props[SCENE_PROPS];
     SceneCamera camera;
-    u8 panel;                           // ScenePanel flags, PANEL_NONE for most
+    u8 panel = PANEL_NONE;              // ScenePanel flags: most rows leave it out
 };
 
 // ---- the scene tables ----------------------------------------------------------------------

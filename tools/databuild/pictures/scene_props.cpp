@@ -115,11 +115,14 @@ static void prop_throne(EmdModel &m)
     }
 }
 
-static void prop_altar(EmdModel &m)
+static void prop_altar(EmdModel &m, bool burning)
 {
     emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 4}, {5, 4, 4});
     emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 8.5f}, {6, 5, 0.6f});
-    prop_flame(m, {0, 0, 9}, 4);
+    if (burning)
+        prop_flame(m, {0, 0, 9}, 4);
+    else
+        emd_add_ball(m, 0, prop_surface(PROP_TEX_STONE), {0, 0, 9.1f}, {3.0f, 2.5f, 0.5f}, 3, 8);   // cold ash
 }
 
 static void prop_anvil(EmdModel &m)
@@ -234,13 +237,41 @@ static void prop_sparks(EmdModel &m)
     }
 }
 
+// Stars on an upright sheet 200 wide and 100 high, its foot at the origin: small glowing
+// diamonds, a few larger, strewn by a fixed sequence so every build shows the same sky.
+static void prop_stars(EmdModel &m)
+{
+    constexpr int STARS = 320;
+    u32 seed = 12345;
+    for (int k = 0; k < STARS; k++) {
+        seed = seed * 1103515245u + 12345u;
+        f32 x = static_cast<f32>(seed >> 16 & 0x7fff) / 32767.0f * 200.0f - 100.0f;
+        seed = seed * 1103515245u + 12345u;
+        f32 z = static_cast<f32>(seed >> 16 & 0x7fff) / 32767.0f * 100.0f;
+        f32 size = k % 11 == 0 ? 0.9f : 0.4f;
+        emd_add_ball(m, 0, prop_glowing(k % 5 == 0 ? PROP_TEX_GOLD : PROP_TEX_CLOUD), {x, 0, z}, {size, size * 0.3f, size}, 2, 4);
+    }
+}
+
+// Broad marble steps, each 3 deep and STEP_RISE high, rising away from the viewer to a landing
+// 12 deep at STEP_LANDING_HEIGHT (what stands on the landing stands that high).
+static void prop_steps(EmdModel &m)
+{
+    for (int k = 0; k < STEP_COUNT; k++)
+        emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 1.5f + 3.0f * k, STEP_RISE * 0.5f * (k + 1)},
+                    {12, 1.5f, STEP_RISE * 0.5f * (k + 1)});
+    emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 3.0f * STEP_COUNT + 6.0f, STEP_LANDING_HEIGHT * 0.5f},
+                {12, 6.0f, STEP_LANDING_HEIGHT * 0.5f});
+}
+
 static EmdModel prop_model(int prop)
 {
     EmdModel m;
     m.name = prop_model_entry(prop);
     switch (prop) {
     case PROP_THRONE: prop_throne(m); break;
-    case PROP_ALTAR: prop_altar(m); break;
+    case PROP_ALTAR: prop_altar(m, true); break;
+    case PROP_COLD_ALTAR: prop_altar(m, false); break;
     case PROP_ANVIL: prop_anvil(m); break;
     case PROP_COLUMN: prop_column(m, 0, 0, 32, 2.2f); break;
     case PROP_TEMPLE: prop_temple(m); break;
@@ -256,6 +287,8 @@ static EmdModel prop_model(int prop)
     case PROP_WATER: prop_water(m); break;
     case PROP_PLINTH: prop_plinth(m); break;
     case PROP_SPARKS: prop_sparks(m); break;
+    case PROP_STARS: prop_stars(m); break;
+    case PROP_STEPS: prop_steps(m); break;
     default: break;
     }
     return m;

@@ -51,6 +51,7 @@ static const BackdropLook backdrop_looks[] = {
     {STAGE_HADES,     {NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA},                                      0.32f, 0.60f, {0.85f, 0.65f, 0.6f}},  // the underworld
     {STAGE_LABYRINTH, {{PROP_BRAZIER, -1.0f, 1.0f, 0.0f, 0.9f}, {PROP_BRAZIER, 1.0f, 1.0f, 0.0f, 0.9f}, NO_EXTRA, NO_EXTRA, NO_EXTRA}, 0.35f, 0.65f, {1.15f, 0.85f, 0.6f}},   // the forge
     {STAGE_THEBES,    {{PROP_COLUMN, -1.3f, 1.2f, 0.0f, 1.4f}, {PROP_COLUMN, 1.3f, 1.2f, 0.0f, 1.4f}, NO_EXTRA, NO_EXTRA, NO_EXTRA}, 0.38f, 0.62f, {1.05f, 0.95f, 0.88f}},  // a palace
+    {-1,              {{PROP_STARS, 0.0f, 2.0f, -0.8f, 0.9f}, NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA},              0.36f, 0.62f, {0.85f, 0.9f, 1.05f}},  // the stars
 };
 static_assert(std::size(backdrop_looks) == BACKDROP_COUNT, "one look per backdrop");
 
@@ -90,10 +91,11 @@ static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, co
 }
 
 // What the mesh test leaves out: what a figure stands or sits on (its ground, touched by its
-// feet, not passed through), and sparks, which are light flying through the air.
+// feet, not passed through: a rock, a cloud, steps), and light (sparks, the stars).
 static bool scene_prop_untested(int prop)
 {
-    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER || prop == PROP_PLINTH || prop == PROP_SPARKS;
+    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER || prop == PROP_PLINTH || prop == PROP_SPARKS ||
+           prop == PROP_STARS || prop == PROP_STEPS;
 }
 
 static void scene_drawn_free(SceneDrawn *drawn)

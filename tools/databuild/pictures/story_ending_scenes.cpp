@@ -36,18 +36,18 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {prop(PROP_WATER, 0, 24, 0.2f, 0), prop(PROP_SHIP, 28, 44, 0, -70, 1.1f), NO_PROPS},
      LEVEL},
-    // In his own hall the beggar shoots at the suitors (his own arrow move: the scene's bow
-    // pose puts no bow in a fighter's hands); they fall and flee, Penelope looks on from the
-    // back, old Argos lies at his master's feet.
+    // "Dressed as a beggar, the king walked into his own hall": in his patched cloak the old
+    // beggar draws the great bow on the suitors; they fall and flee, Penelope looks on from
+    // the back, old Argos lies at his master's feet.
     {"finales/odiseof2.jpg", BACKDROP_PALACE, -1,
-     {moving(CHARACTER_ODYSSEUS, ACTION_ODYSSEUS_SPECIAL2, 0.5f, -16, 2, 75),
+     {posed(WHO_BEGGAR, SCENE_DRAW_BOW, -14, 2, 130),
       posed(WHO_PENELOPE, SCENE_STAND, 0, 20, -10),
       posed(WHO_MAN, SCENE_LIE, 8, 0, -80),
       posed(WHO_MAN, SCENE_FLEE, 22, 6, 70, 1, 1),
       posed(WHO_MAN, SCENE_KNEEL, 10, 16, -100),
-      posed(WHO_DOG, SCENE_LIE, -24, -6, 90, 1.4f),
+      posed(WHO_DOG, SCENE_LIE, -10, -8, 90, 1.4f),
       END_OF_CAST},
-     {prop(PROP_BRAZIER, -26, 20, 0, 0, 0.8f), NO_PROPS},
+     {prop(PROP_BRAZIER, -24, 20, 0, 0, 0.8f), NO_PROPS},
      view(1.35f, 0, -0.1f)},
     // Home: Odysseus and Penelope in each other's arms, Telemachus and Argos by them, Athena
     // watching over them with a smile.
@@ -87,25 +87,29 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {prop(PROP_BRAZIER, -22, 16, 0, 0, 0.8f), NO_PROPS},
      view(0.95f, 0, -0.1f)},
-    // At home in Argos: Perseus hands the shield back to Athena, Hermes takes his sandals,
-    // Andromeda and the children beside him, old Acrisius at peace at last.
+    // The wishes granted: at the back Hermes leads Medusa's shade away below; in Argos Perseus
+    // hands the shield back to Athena, Andromeda and their children beside him, old Acrisius
+    // seated at peace at last, the great stone walls of his city round them.
     {"finales/perseof2.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_PERSEUS, SCENE_SPEAK, -2, 4, 80),
-      posed(WHO_ATHENA, SCENE_STAND, 10, 6, -80, 1.05f),
-      posed(WHO_HERMES, SCENE_STAND, 22, 14, -60),
-      posed(WHO_ANDROMEDA, SCENE_STAND, -14, 8, 40),
-      posed(WHO_ELDER, SCENE_STAND, -26, 14, 45),
-      posed(WHO_CHILD, SCENE_STAND, -8, -6, 30),
+     {posed(CHARACTER_PERSEUS, SCENE_SPEAK, -4, 2, 70),
+      posed(WHO_ATHENA, SCENE_STAND, 8, 4, -70, 1.05f),
+      posed(WHO_ANDROMEDA, SCENE_STAND, -14, 6, 40),
+      posed(WHO_ELDER, SCENE_SIT, -25, 10, 45),
+      posed(WHO_CHILD, SCENE_STAND, -9, -6, 30),
+      posed(WHO_CHILD, SCENE_CHEER, -18, -7, 35, 0.9f, 1),
+      posed(WHO_HERMES, SCENE_POINT, 20, 18, 100),
+      posed(CHARACTER_MEDUSA, SCENE_WALK, 13, 20, 100, 0.95f, 1),
       END_OF_CAST},
-     {NO_PROPS},
+     {prop(PROP_ROCK, -25, 12, 0, 0, 0.4f), NO_PROPS},
      LEVEL},
-    // Among the stars: Perseus, his sword held high, and Andromeda beside him in the night sky.
-    {"finales/perseof3.jpg", BACKDROP_NIGHT, -1,
-     {posed(CHARACTER_PERSEUS, SCENE_RAISE, -6, 0, 25),
-      posed(WHO_ANDROMEDA, SCENE_STAND, 8, 2, -25),
+    // Among the stars: Perseus, his sword held high, and Andromeda beside him, standing on
+    // clouds in the night sky, stars all round them.
+    {"finales/perseof3.jpg", BACKDROP_STARS, -1,
+     {raised(posed(CHARACTER_PERSEUS, SCENE_RAISE, -6, 0, 25), 1.0f),
+      raised(posed(WHO_ANDROMEDA, SCENE_STAND, 8, 2, -25), 1.0f),
       END_OF_CAST},
      {prop(PROP_CLOUD, -6, 0, 0, 0, 0.45f), prop(PROP_CLOUD, 8, 2, 0, 0, 0.45f), NO_PROPS},
-     view(1.0f, 0, -0.1f, -0.3f)},
+     view(1.0f, 0, -0.1f, -0.1f)},
 
     // Hippolyte kneels before Zeus on Olympus and asks for her people's freedom; Ares, her
     // father, rages behind her with his spear up.
@@ -187,17 +191,18 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
-    // At the door of the temple she served in, Athena kneels to Medusa (the bowing pose, that
-    // deep, reads as a fall).
+    // "Her hair grew long and dark again": at the door of the temple she served in, Athena
+    // kneels to Medusa, fair again (the bowing pose, that deep, reads as a fall).
     {"finales/medusaf2.jpg", BACKDROP_ARENA, STAGE_TEMPLE,
-     {posed(CHARACTER_MEDUSA, SCENE_STAND, -8, 2, 50, 1, 1),
+     {posed(WHO_MEDUSA_FREED, SCENE_STAND, -8, 2, 50),
       posed(WHO_ATHENA, SCENE_KNEEL, 10, 6, -60, 1.05f),
       END_OF_CAST},
      {NO_PROPS},
      view(1.0f, 0, 0.05f, 0.35f)},
-    // Away over the sea: Medusa walks down to the ship that will take her nobody knows where.
+    // Away over the sea: Medusa, fair again, walks down to the ship that will take her nobody
+    // knows where, her face turned to the shore she leaves.
     {"finales/medusaf3.jpg", BACKDROP_SEA, -1,
-     {posed(CHARACTER_MEDUSA, SCENE_WALK, -6, 0, 150, 1, 1),
+     {posed(WHO_MEDUSA_FREED, SCENE_WALK, -6, 0, 105),
       END_OF_CAST},
      {prop(PROP_WATER, 0, 24, 0.2f, 0), prop(PROP_SHIP, 16, 44, 0, 80), NO_PROPS},
      view(0.95f, 0, -0.1f)},
@@ -211,7 +216,7 @@ const SceneRow ending_scenes[] = {
      view(1.15f, 0, -0.05f)},
     // Night on Olympus: the Sphinx laughs, Zeus sits without an answer.
     {"finales/esfingef2.jpg", BACKDROP_NIGHT, -1,
-     {moving(CHARACTER_SPHINX, ACTION_WIN_1, 0.6f, -10, 0, 60),
+     {moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, -10, 0, 60),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
       END_OF_CAST},
      {NO_PROPS},

@@ -16,14 +16,13 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), NO_PROPS},
      view(0.68f, 0.25f, -0.1f)},
-    // Ares walks up to the empty throne while Apollo and Hera watch in silence, the throne
-    // between him and them.
+    // Ares climbs the steps to the empty throne while Apollo and Hera watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
-     {posed(CHARACTER_ARES, SCENE_WALK, -8, 2, 75),
-      posed(WHO_APOLLO, SCENE_STAND, 18, 2, -50),
-      posed(WHO_HERA, SCENE_STAND, 26, 16, -40, 1.05f),
+     {raised(posed(CHARACTER_ARES, SCENE_WALK, 0, 4.5f, 115), 2 * STEP_RISE),
+      posed(WHO_APOLLO, SCENE_STAND, 20, 2, -50),
+      posed(WHO_HERA, SCENE_STAND, 26, 14, -40, 1.05f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 4, 14, 0, 15, 0.9f), NO_PROPS},
+     {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
      view(1.05f, -0.12f, -0.1f)},
     // Atropos, her shears in her hand, Ares' thread running from them.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
@@ -44,11 +43,11 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), NO_PROPS},
      LEVEL},
-    // Zeus back on his throne.
+    // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 0, -30, 1.1f),
+     {posed(WHO_ZEUS, SCENE_STAND, -10, -3, 40, 1.1f),
       END_OF_CAST},
-     {NO_PROPS},
+     {prop(PROP_THRONE, 6, 6, 0, -20), NO_PROPS},
      LEVEL},
     // The three sisters at their thread again: Clotho spins, Lachesis measures, Atropos cuts.
     {"finales/fina_07.tga", BACKDROP_NIGHT, -1,
@@ -75,18 +74,19 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
-    // Zeus keeps his throne on Olympus; the heroes cheer before him, the people with them.
-    {"finales/finz_03.tga", BACKDROP_OLYMPUS, -1,
-     {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 10, 0, 1.1f),
-      posed(CHARACTER_JASON, SCENE_CHEER, -15, -4, 30),
-      posed(CHARACTER_ATALANTA, SCENE_CHEER, 15, -4, -30),
-      posed(CHARACTER_ODYSSEUS, SCENE_STAND, -22, 4, 40),
-      posed(CHARACTER_PERSEUS, SCENE_STAND, 22, 4, -40),
-      posed(CHARACTER_POLYPHEMUS, SCENE_STAND, -32, 12, 45),
-      posed(WHO_WOMAN, SCENE_CHEER, 32, 12, -45),
+    // Zeus keeps his throne in the hall of Olympus; the heroes cheer before him, the people
+    // with them.
+    {"finales/finz_03.tga", BACKDROP_HALL, -1,
+     {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 14, 0, 1.1f),
+      posed(CHARACTER_JASON, SCENE_CHEER, -9, -6, 25),
+      posed(CHARACTER_ATALANTA, SCENE_CHEER, 9, -6, -25),
+      posed(CHARACTER_ODYSSEUS, SCENE_STAND, -17, 2, 35),
+      posed(CHARACTER_PERSEUS, SCENE_STAND, 17, 2, -35),
+      posed(CHARACTER_POLYPHEMUS, SCENE_STAND, -22, 12, 40),
+      posed(WHO_WOMAN, SCENE_CHEER, 22, 12, -40),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.15f, 0, -0.1f)},
+     view(1.3f, 0, -0.05f, 0.25f)},
     // Ares sits waiting in the dark; beside him the Moirae spin on.
     {"finales/finz_04.tga", BACKDROP_DARK, -1,
      {posed(CHARACTER_ARES, SCENE_SIT, -22, 4, 40),
