@@ -68,14 +68,15 @@ const SceneRow intro_scenes[] = {
 
     // Both sides call their champions: on the left Zeus sends Hermes running with word to the
     // Greeks; to the right Ares with his spear up, and before him those who answered him: Medusa,
-    // Hippolyte, the Minotaur, the Sphinx and the Hydra.
+    // Hippolyte, the Minotaur, the Sphinx and the Hydra. Close together on a round dais of their
+    // own, which stays under them when the mountain behind fades first; above the narration.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_ZEUS, SCENE_POINT, -22, 14, -55, 1.1f), posed(WHO_HERMES, SCENE_WALK, -33, -4, -90),
-      moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, -9, 2, 20),
-      posed(CHARACTER_ARES, SCENE_RAISE, 0, 12, -10, 1.1f), moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, 7, -6, -20),
-      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 13, 4, -30),
-      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 19, 14, -50), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 25, 24, -40)},
-     {NO_PROPS}, view(1.1f, 0.08f, 0.1f, 0.3f)},
+     {posed(WHO_ZEUS, SCENE_POINT, -12, 10, -40, 1.1f), posed(WHO_HERMES, SCENE_WALK, -17, -5, -60),
+      moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, -3, -4, 20),
+      posed(CHARACTER_ARES, SCENE_RAISE, 4, 12, -10, 1.1f), moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, 5, -7, -20),
+      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 12, 1, -30),
+      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 17, 13, -50), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 21, 24, -40)},
+     {prop(PROP_PLINTH, 2, 8, 0, 0, 3.4f), NO_PROPS}, view(1.2f, 0.0f, 0.02f, 0.15f)},
 
     // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
     // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
@@ -86,17 +87,21 @@ const SceneRow intro_scenes[] = {
       NO_PROPS},
      FRONT, PANEL_SIDES},
 
-    // "The crowds of heaven gathered to watch": the gods, giants, at the far edge of an arena,
-    // Apollo and Aphrodite cheering; over its right side a champion, Odysseus, on guard with
-    // his goddess Athena towering behind him.
+    // "The crowds of heaven gathered to watch": the gods in three tiers, giants, at the far
+    // edge of an arena, cheering and calling; over its right side a champion, Odysseus, on
+    // guard with his goddess Athena towering behind him.
     {"intro/hefesto01.tga", BACKDROP_ARENA, STAGE_ATHENS,
-     {posed(WHO_HERA, SCENE_SPEAK, -100, 80, 15, 2.5f), posed(WHO_ZEUS, SCENE_STAND, -50, 85, 5, 2.8f),
-      posed(WHO_APOLLO, SCENE_CHEER, 0, 80, 0, 2.5f), posed(WHO_POSEIDON, SCENE_STAND, 50, 85, -5, 2.6f),
-      posed(WHO_APHRODITE, SCENE_CHEER, 100, 80, -15, 2.5f), END_OF_CAST},
-     {NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.2f)},
+     {posed(WHO_HERA, SCENE_SPEAK, -96, 92, 15, 2.6f), posed(WHO_ZEUS, SCENE_STAND, -48, 94, 5, 2.8f),
+      posed(WHO_APOLLO, SCENE_CHEER, 0, 92, 0, 2.6f), posed(WHO_POSEIDON, SCENE_STAND, 48, 94, -5, 2.7f),
+      posed(WHO_APHRODITE, SCENE_CHEER, 96, 92, -15, 2.5f),
+      posed(WHO_HERMES, SCENE_CHEER, -72, 74, 10, 2.4f), posed(WHO_DEMETER, SCENE_SPEAK, -24, 74, 5, 2.4f),
+      posed(WHO_ARTEMIS, SCENE_CHEER, 24, 74, -5, 2.4f), posed(WHO_HADES, SCENE_STAND, 72, 74, -10, 2.5f),
+      posed(WHO_HEPHAESTUS, SCENE_CHEER, -48, 54, 10, 2.3f), posed(WHO_PHOBOS, SCENE_RAISE, 48, 54, -10, 2.3f),
+      END_OF_CAST},
+     {NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.25f)},
     {"intro/hefesto02.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ATHENA, SCENE_RAISE, 4, 14, -25, 1.3f),
-      moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 60), END_OF_CAST},
+      moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
      {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
 
     // The six heroes, each full length on a tall picture of its own, weapon raised.
