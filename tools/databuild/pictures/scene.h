@@ -119,7 +119,7 @@ enum SceneProp : u8 {
 // rise (a step k from the foot, 1..STEP_COUNT, stands k * STEP_RISE high), and the landing's
 // height; each step is 3 deep, the landing 12.
 constexpr int STEP_COUNT = 3;
-constexpr f32 STEP_RISE = 1.2f;
+constexpr f32 STEP_RISE = 2.0f;
 constexpr f32 STEP_LANDING_HEIGHT = STEP_RISE * (STEP_COUNT + 1);
 
 // One figure in a scene. World units, z up: x across the picture (right positive), y into it;

@@ -32,12 +32,13 @@ const SceneRow intro_scenes[] = {
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
      {PLINTH, NO_PROPS}, view(1.35f, -0.12f), PANEL_ALL},
 
-    // "It happened once, that Ares ... grew weary of the long peace": Olympus, its floor raised
-    // to where Ares walks, and over it Ares alone in his bronze, striding off from the cold
-    // stone where no fire burned for him.
-    {"intro/olimpo01.tga", BACKDROP_OLYMPUS, -1, {END_OF_CAST}, {NO_PROPS}, view(1.0f, 0.0f, -0.45f, 0.3f)},
-    {"intro/ares02.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_WALK, 3, 0, 65), END_OF_CAST},
-     {prop(PROP_ROCK, -9, 4, 0, -20, 0.9f), NO_PROPS}, view(1.0f, 0.0f, 0.12f)},
+    // "It happened once, that Ares ... grew weary of the long peace": Olympus, and high on it
+    // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
+    // where no fire burns for him, climbing the steps up the mountain toward his father.
+    {"intro/olimpo01.tga", BACKDROP_OLYMPUS, -1, {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
+     view(0.4f, 0.0f, -0.3f, 0.8f)},
+    {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 125), 2 * STEP_RISE), END_OF_CAST},
+     {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.0f, 0.0f, 0.12f, 0.35f)},
 
     // The hall of the gods; before its throne Ares, his spear raised, claims it, while from the
     // left Hades, come up from his dark hall, and Apollo with his lyre turn to him, and from the
