@@ -24,31 +24,33 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
      view(1.05f, -0.12f, -0.1f)},
+    // The dialogue's pictures stand on black, the pictures before them gone: each brings its
+    // ground (a stone step, the throne's dais) and stands in a soft pool of light.
     // Atropos, her shears in her hand, Ares' thread running from them.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), NO_PROPS},
-     view(1.05f, 0, -0.1f)},
+     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
+     view(1.05f, 0, -0.1f), PANEL_ALL},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -40),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     LEVEL, PANEL_ALL},
     // Her shears open on his thread, Ares kneels and gives the throne back.
     {"finales/fina_05.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), NO_PROPS},
-     LEVEL},
+     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
+     LEVEL, PANEL_ALL},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ZEUS, SCENE_STAND, -10, -3, 40, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 6, 6, 0, -20), NO_PROPS},
-     LEVEL},
+     {prop(PROP_THRONE, 6, 6, 0, -20), prop(PROP_PLINTH, -1, 2, 0, 0, 2.4f), NO_PROPS},
+     LEVEL, PANEL_ALL},
     // The three sisters at their thread again: Clotho spins, Lachesis measures, Atropos cuts.
     {"finales/fina_07.tga", BACKDROP_NIGHT, -1,
      {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 35),
