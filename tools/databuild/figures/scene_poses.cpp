@@ -171,7 +171,9 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, 90, 0, 0, 140, 0);
         break;
     case SCENE_EMBRACE:
-        arm_r(p, 75, -15, 0, 55, 0);
+        // A blade in the right hand stays down at the side: the left arm alone holds the other.
+        if (style.weapon == WEAPON_NONE)
+            arm_r(p, 75, -15, 0, 55, 0);
         arm_l(p, 75, -15, 0, 55, 0);
         lean(p, PART_CHEST, 8);
         turn(p, PART_HEAD, 8);

@@ -97,8 +97,8 @@ const SceneRow ending_scenes[] = {
       posed(WHO_ELDER, SCENE_SIT, -25, 10, 45),
       posed(WHO_CHILD, SCENE_STAND, -9, -6, 30),
       posed(WHO_CHILD, SCENE_CHEER, -18, -7, 35, 0.9f, 1),
-      posed(WHO_HERMES, SCENE_POINT, 20, 18, 100),
-      posed(CHARACTER_MEDUSA, SCENE_WALK, 13, 20, 100, 0.95f, 1),
+      posed(WHO_HERMES, SCENE_POINT, 27, 14, 100),
+      posed(CHARACTER_MEDUSA, SCENE_WALK, 19, 14, 100, 0.95f, 1),
       END_OF_CAST},
      {prop(PROP_ROCK, -25, 12, 0, 0, 0.4f), NO_PROPS},
      LEVEL},
@@ -171,7 +171,7 @@ const SceneRow ending_scenes[] = {
      {posed(CHARACTER_MINOTAUR, SCENE_WALK, 0, 0, 70),
       END_OF_CAST},
      {prop(PROP_SUN, 18, 30, 24, 0), prop(PROP_ROCK, -16, 6, 0, 0, 0.7f), NO_PROPS},
-     LEVEL},
+     view(0.9f, 0.0f, 0.15f)},
     // Free under the sun: the Minotaur rests on a rock by the sea; the shepherds' children
     // have climbed up to look at it, a shepherd behind them.
     {"finales/minotaurof3.jpg", BACKDROP_SEA, -1,
