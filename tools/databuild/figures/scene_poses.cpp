@@ -190,7 +190,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_l(p, 55, 10, 0, 45, 0);
         arm_r(p, 10, 10, 0, 20, 0);
         if (holds_staff(style))
-            staff_arm(p, style, 30, 10, 80, 45);
+            staff_arm(p, style, 30, 34, 80, 40);   // its foot forward, held out beside the head
         p.shift = {0, 0, -4.45f};
         break;
     case SCENE_BOW_DOWN:

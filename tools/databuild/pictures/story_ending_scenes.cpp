@@ -114,7 +114,7 @@ const SceneRow ending_scenes[] = {
     // Hippolyte kneels before Zeus on Olympus and asks for her people's freedom; Ares, her
     // father, rages behind her with his spear up.
     {"finales/hipolitaf1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_HIPPOLYTE, SCENE_KNEEL, -4, 0, 60),
+     {posed(CHARACTER_HIPPOLYTE, SCENE_KNEEL, -4, 0, 30),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
       posed(CHARACTER_ARES, SCENE_RAISE, -20, 12, 40),
       END_OF_CAST},
