@@ -99,7 +99,7 @@ const SceneRow intro_scenes[] = {
       posed(WHO_ARTEMIS, SCENE_CHEER, 24, 74, -5, 2.4f), posed(WHO_HADES, SCENE_STAND, 72, 74, -10, 2.5f),
       posed(WHO_HEPHAESTUS, SCENE_CHEER, -48, 54, 10, 2.3f), posed(WHO_PHOBOS, SCENE_RAISE, 48, 54, -10, 2.3f),
       END_OF_CAST},
-     {NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.25f)},
+     {NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.4f)},
     {"intro/hefesto02.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ATHENA, SCENE_RAISE, 4, 14, -25, 1.3f),
       moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
