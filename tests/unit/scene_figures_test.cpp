@@ -94,8 +94,8 @@ std::vector<std::string> SceneFigures::names;
 
 TEST_F(SceneFigures, EveryFigureKeepsTheBudgetAndStandsOnTheGroundAtItsHeight)
 {
-    // Twenty-four people and a dog.
-    ASSERT_EQ(names.size(), 25u);
+    // Twenty-six people and a dog.
+    ASSERT_EQ(names.size(), 27u);
     for (const std::string &name : names) {
         LoadedFigure f;
         ASSERT_TRUE(load(name, &f)) << name;

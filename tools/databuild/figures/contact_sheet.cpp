@@ -8,6 +8,7 @@
 #include "tools/databuild/databuild.h"
 #include "tools/databuild/figures/figure_render.h"
 #include "tools/databuild/figures/scene_figures.h"
+#include "tools/databuild/pictures/scene_overlap.h"
 
 #include "characters/characters.h"
 #include "combat/combat.h"
@@ -298,7 +299,7 @@ static bool cast_row(Sheet *sheet, int who)
                                    cast_poses[who - WHO_PICTURE_FIRST][1]};
     f32 lo[3] = {1e9f, 1e9f, 0}, hi[3] = {-1e9f, -1e9f, -1e9f};
     for (int i = 0; i < CAST_POSES; i++) {
-        SceneFigure f = {static_cast<u8>(who), poses[i], -1, 0, 0, 0, 0, 1, 0};
+        SceneFigure f = posed(static_cast<u8>(who), poses[i], 0, 0, 0);
         if (!scene_figure_load(&f, archive_entries, &figures[i])) {
             for (int k = 0; k < i; k++)
                 figure_render_free(&figures[k]);
@@ -480,6 +481,11 @@ int build_contact_sheets(const char *data_dir)
     mkdir(folder.c_str(), 0755);
     if (!cast_record(folder + "/cast.dat")) {
         fprintf(stderr, "databuild: cannot write the cast of the painted scenes\n");
+        return 0;
+    }
+    // The painted pictures were drawn by the steps before: what their mesh test found.
+    if (!scene_overlap_write(folder + "/scene-overlaps.txt")) {
+        fprintf(stderr, "databuild: cannot write the scenes' mesh test\n");
         return 0;
     }
     // The sheets are for people to look at; a machine without an offscreen GL gets none.

@@ -147,8 +147,11 @@ void figure_sculpt(const FigureLook &look, const FigureStyle &style, const Figur
                    int triangle_budget, SculptedFigure *out);
 
 // figure_paint.cpp: the painted skin of a look in one outfit, SKIN_ATLAS pixels square, as
-// 8-bit RGBA rows; where each material's tile lies in it.
+// 8-bit RGBA rows; where each material's tile lies in it. `face_bold` widens and darkens the
+// face's features: 1 on the fighters' own skins, FACE_BOLD_PICTURE on the figures of the
+// painted pictures, whose faces are seen a few pixels high.
 constexpr int SKIN_ATLAS = 256;
-std::vector<u8> figure_paint(const FigureLook &look, int outfit);
+constexpr f32 FACE_BOLD_PICTURE = 1.5f;
+std::vector<u8> figure_paint(const FigureLook &look, int outfit, f32 face_bold = 1.0f);
 // The tile of a material in the atlas (u0, v0, u1, v1 in 0..1, with a margin inside).
 void figure_tile(const FigureLook &look, FigureMaterial material, f32 tile[4]);

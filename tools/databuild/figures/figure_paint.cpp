@@ -195,41 +195,47 @@ static f32 ellipse(f32 s, f32 t, f32 cs, f32 ct, f32 rs, f32 rt)
     return ds * ds + dt * dt;
 }
 
-static PaintColour face_eye(PaintColour c, const LookColours &lc, f32 s, f32 t, f32 cs, f32 ct, f32 size)
+// `bold` (1 for the fighters' own skins) widens and darkens the features, so that a face
+// seen a few pixels high in a picture still shows its eyes, brows and mouth.
+static PaintColour face_eye(PaintColour c, const LookColours &lc, f32 s, f32 t, f32 cs, f32 ct, f32 size, f32 bold)
 {
-    f32 white = ellipse(s, t, cs, ct, 0.07f * size, 0.035f * size);
+    // The white grows less than the iris, so a bold eye reads as a dark eye, not a ring.
+    f32 wide = 1.0f + (bold - 1.0f) * 0.5f;
+    f32 white = ellipse(s, t, cs, ct, 0.07f * size * wide, 0.035f * size * wide);
     if (white < 1.0f) {
         c = paint_rgb(235, 230, 220);
-        f32 iris = ellipse(s, t, cs, ct, 0.032f * size, 0.032f * size);
+        f32 iris = ellipse(s, t, cs, ct, 0.032f * size * bold, 0.032f * size * bold);
         if (iris < 1.0f)
-            c = iris < 0.3f ? paint_rgb(15, 10, 10) : colour_of(lc.eyes);
-    } else if (white < 1.5f) {
-        c = paint_shade(c, 0.55f);   // the lid's line
+            c = iris < 0.3f * bold ? paint_rgb(15, 10, 10) : colour_of(lc.eyes);
+    } else if (white < 1.5f && t < ct) {
+        c = paint_shade(c, 0.55f / bold);   // the upper lid's line
+    } else if (white < 1.5f && bold <= 1.0f) {
+        c = paint_shade(c, 0.55f);          // the lower lid's, on a fighter's own skin
     }
     return c;
 }
 
-static PaintColour face_human(PaintColour c, const LookColours &lc, f32 s, f32 t, f32 size)
+static PaintColour face_human(PaintColour c, const LookColours &lc, f32 s, f32 t, f32 size, f32 bold)
 {
     for (int side = -1; side <= 1; side += 2) {
         f32 cs = 0.5f + side * EYE_APART * (size > 1.5f ? 0.0f : 1.0f);
-        c = face_eye(c, lc, s, t, cs, EYE_ROW, size);
-        f32 brow = ellipse(s, t, cs, BROW_ROW - 0.01f * size, 0.09f * size, 0.018f);
+        c = face_eye(c, lc, s, t, cs, EYE_ROW, size, bold);
+        f32 brow = ellipse(s, t, cs, BROW_ROW - 0.01f * size * bold, 0.09f * size, 0.018f * bold);
         if (brow < 1.0f)
-            c = paint_shade(colour_of(lc.hair), 0.8f);
+            c = paint_shade(colour_of(lc.hair), 0.8f / bold);
         if (size > 1.5f)
             break;
     }
-    f32 mouth = ellipse(s, t, 0.5f, MOUTH_ROW, 0.09f, 0.022f);
+    f32 mouth = ellipse(s, t, 0.5f, MOUTH_ROW, 0.09f * std::sqrt(bold), 0.022f * bold);
     if (mouth < 1.0f)
-        c = paint_mix(paint_rgb(150, 60, 55), paint_shade(c, 0.7f), mouth * 0.5f);
+        c = paint_mix(paint_rgb(150, 60, 55), paint_shade(c, 0.7f), mouth * 0.5f / bold);
     // Shade under the brow and beside the nose, so the face reads in flat light too.
     f32 nose = ellipse(s, t, 0.5f, 0.6f, 0.05f, 0.09f);
     if (nose < 1.0f && nose > 0.5f)
         c = paint_shade(c, 0.9f);
     f32 cheeks = std::min(ellipse(s, t, 0.3f, 0.62f, 0.09f, 0.06f), ellipse(s, t, 0.7f, 0.62f, 0.09f, 0.06f));
     if (cheeks < 1.0f)
-        c = paint_mix(c, paint_rgb(200, 110, 100), 0.15f * (1.0f - cheeks));
+        c = paint_mix(c, paint_rgb(200, 110, 100), 0.15f * bold * (1.0f - cheeks));
     return c;
 }
 
@@ -262,24 +268,24 @@ static PaintColour face_serpent(PaintColour c, const LookColours &lc, f32 s, f32
     return c;
 }
 
-static PaintColour face_colour(const FigureLook &look, f32 s, f32 t)
+static PaintColour face_colour(const FigureLook &look, f32 s, f32 t, f32 bold)
 {
     PaintColour c = paint_skin(colour_of(look.colours.skin), s, t, 3);
     switch (look.face) {
-    case FACE_HUMAN: return face_human(c, look.colours, s, t, 1.0f);
-    case FACE_CYCLOPS: return face_human(c, look.colours, s, t, 2.2f);
+    case FACE_HUMAN: return face_human(c, look.colours, s, t, 1.0f, bold);
+    case FACE_CYCLOPS: return face_human(c, look.colours, s, t, 2.2f, std::min(bold, 1.2f));
     case FACE_BULL: return face_bull(c, look.colours, s, t);
     case FACE_SERPENT: return face_serpent(c, look.colours, s, t);
     }
     return c;
 }
 
-std::vector<u8> figure_paint(const FigureLook &look, int outfit)
+std::vector<u8> figure_paint(const FigureLook &look, int outfit, f32 face_bold)
 {
     PaintCanvas canvas = paint_canvas(SKIN_ATLAS, SKIN_ATLAS, paint_rgb(128, 128, 128));
     for (int y = 0; y < FACE_SIZE; y++)
         for (int x = 0; x < FACE_SIZE; x++)
-            paint_pixel(canvas, x, y) = face_colour(look, paint_coord(x, FACE_SIZE), paint_coord(y, FACE_SIZE));
+            paint_pixel(canvas, x, y) = face_colour(look, paint_coord(x, FACE_SIZE), paint_coord(y, FACE_SIZE), face_bold);
     bool used[MAT_COUNT];
     look_materials(look, used);
     for (int m = 0; m < MAT_COUNT; m++) {

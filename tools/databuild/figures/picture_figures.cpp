@@ -41,6 +41,8 @@ const PictureFigure picture_figures[] = {
     {"man",          &look_man,        {BODY_HUMAN, 19.5f, 1.00f, WEAPON_NONE,   WEAPON_NONE,    0.0f}},
     {"woman",        &look_woman,      {BODY_HUMAN, 18.5f, 0.90f, WEAPON_NONE,   WEAPON_NONE,    0.0f}},
     {"elder",        &look_elder,      {BODY_HUMAN, 18.5f, 0.95f, WEAPON_STAFF,  WEAPON_NONE,    8.0f}},
+    {"medusafair",   &look_medusa_freed, {BODY_HUMAN, 19.5f, 0.90f, WEAPON_NONE, WEAPON_NONE,    0.0f}},
+    {"beggar",       &look_beggar,     {BODY_HUMAN, 19.5f, 1.00f, WEAPON_NONE,   WEAPON_BOW,     3.6f}},
     {"dog",          &look_dog,        {BODY_SPHINX, 7.0f, 0.75f, WEAPON_NONE,   WEAPON_NONE,    0.0f}},
 };
 static_assert(std::size(picture_figures) == WHO_PICTURE_COUNT, "one figure per picture-only who");
@@ -76,7 +78,7 @@ static const PictureBuilt &picture_built(int who)
     sculpted.model.name_fields = 1;
     b.model = emd_encode(sculpted.model);
     for (int outfit = 0; outfit < 2; outfit++)
-        b.skins[outfit] = tga_write(SKIN_ATLAS, SKIN_ATLAS, 32, figure_paint(*figure.look, outfit).data());
+        b.skins[outfit] = tga_write(SKIN_ATLAS, SKIN_ATLAS, 32, figure_paint(*figure.look, outfit, FACE_BOLD_PICTURE).data());
     b.made = true;
     return b;
 }
@@ -91,6 +93,11 @@ void picture_figure_cast(int who, std::vector<ZipEntry> *out)
                           figure.style.height / FIGURE_HEIGHT);
     out->push_back({std::string(figure.name) + ".emd", b.model});
     out->push_back({std::string(figure.name) + ".esq", esq_encode(rig.skeleton)});
+}
+
+const FigureStyle &scene_figure_style(int who)
+{
+    return who < CHARACTER_COUNT ? figure_styles[who] : picture_figures[who - WHO_PICTURE_FIRST].style;
 }
 
 int fighter_shot_key(const CharacterModule *module, i32 action, f32 at)
@@ -118,33 +125,48 @@ static int beast_key(const CharacterModule *module, int pose)
     return fighter_shot_key(module, ACTION_IDLE, 0.0f);
 }
 
+// The fighter's skin repainted with the pictures' bold face, under a scratch name of its own,
+// and the source pointed at it in every skin slot (each slot holds the look's whole atlas).
+static void fighter_picture_skin(const SceneFigure *f, FigureSource *source, std::string *name,
+                                 std::vector<ZipEntry> *entries)
+{
+    *name = "scene/face" + std::to_string(f->who) + "_" + std::to_string(f->outfit & 1) + ".tga";
+    entries->push_back({*name, tga_write(SKIN_ATLAS, SKIN_ATLAS, 32,
+                                         figure_paint(*figure_looks[f->who], f->outfit & 1, FACE_BOLD_PICTURE).data())});
+    for (const char *&skin : source->skins)
+        if (skin)
+            skin = name->c_str();
+}
+
+// A fighter from its own model, in a key of one of its moves (or, for the Sphinx and the
+// Hydra, at ease or knocked out) or in a scene pose on a skeleton of its rig made in memory,
+// its face painted boldly for the picture.
 static bool fighter_load(const SceneFigure *f, const std::vector<ZipEntry> &archive_entries, FigureModel *out)
 {
     FigureSource source;
     figure_source_of(f->who, f->outfit & 1, &source);
     const CharacterModule *module = character_modules[f->who];
     const FigureStyle &style = figure_styles[f->who];
-    if (f->action >= 0 || style.body != BODY_HUMAN) {
-        if (!figure_render_load(out, &source, archive_entries))
-            return false;
-        figure_render_pose(out, f->action >= 0 ? fighter_shot_key(module, f->action, f->key_at)
-                                               : beast_key(module, f->pose));
-        return true;
+    bool own_key = f->action >= 0 || style.body != BODY_HUMAN;
+    std::vector<ZipEntry> entries;
+    if (!own_key) {
+        FigureRig rig;
+        figure_rig(f->who, &rig);
+        entries.push_back({source.skeleton, posed_skeleton(rig, style, f->pose)});
     }
-    // The fighter's own model and skins, with a skeleton of its rig posed in key 1.
-    FigureRig rig;
-    figure_rig(f->who, &rig);
-    std::vector<ZipEntry> entries = {{source.skeleton, posed_skeleton(rig, style, f->pose)}};
     for (const ZipEntry &entry : archive_entries) {
-        bool wanted = strcasecmp(entry.name.c_str(), source.model) == 0;
-        for (const char *skin : source.skins)
-            wanted = wanted || (skin && strcasecmp(entry.name.c_str(), skin) == 0);
+        bool wanted = strcasecmp(entry.name.c_str(), source.model) == 0 ||
+                      (own_key && strcasecmp(entry.name.c_str(), source.skeleton) == 0);
         if (wanted)
             entries.push_back(entry);
     }
+    std::string skin;
+    fighter_picture_skin(f, &source, &skin, &entries);
     if (!figure_render_load(out, &source, entries))
         return false;
-    figure_render_pose(out, 1);
+    figure_render_pose(out, own_key ? (f->action >= 0 ? fighter_shot_key(module, f->action, f->key_at)
+                                                      : beast_key(module, f->pose))
+                                    : 1);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The mortals of the painted scenes (the heroines, the townsfolk, a shepherd, an elder and a
-// child) and Odysseus' old dog: a table per look, on the shared bodies and head (bodies.cpp).
+// The mortals of the painted scenes (the heroines, Medusa made fair again, the townsfolk, a
+// shepherd, an elder, Odysseus as a beggar and a child) and Odysseus' old dog: a table per look, on the shared bodies and head (bodies.cpp).
 // Offsets are a 20-unit figure's, as the fighters' looks; the dog's are the Sphinx's
 // four-legged rig's (14 units).
 #include "tools/databuild/figures/scene_figures.h"
@@ -96,6 +96,43 @@ const FigureLook look_elder = {
     {{205, 165, 135}, {225, 225, 220}, {{225, 220, 205}, {100, 80, 110}}, {{140, 60, 50}, {200, 180, 120}},
      // leather     metal            fur            eyes
      {100, 70, 45}, {200, 170, 90}, {90, 70, 50}, {80, 80, 80}},
+    FACE_HUMAN, look_robe_panels, look_robe_panels_count,
+};
+
+// Odysseus as a beggar, as Athena disguised him: the elder's white hair and beard, a patched
+// brown cloak with its hood down, bare feet, and in his left hand the great bow he alone can
+// string.
+static const FigureShape beggar_shapes[] = {
+    // part          kind        from            offset                  to              offset                size                   round  material     flags
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {0, 0.6f, 1.8f},        PART_HEAD,      {0, 0, 0},            {1.15f, 1.05f, 1.05f}, 0,     MAT_HAIR,    0},
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {0, -0.72f, 0.8f},      PART_HEAD,      {0, 0, 0},            {0.88f, 0.62f, 0.9f},  0,     MAT_HAIR,    0},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, -0.95f, 0.4f},      PART_HEAD,      {0, -0.85f, -1.6f},   {0.7f, 0.15f, 0.6f},   0,     MAT_HAIR,    0},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {-0.5f, -1.22f, 1.38f}, PART_HEAD,      {0.5f, -1.22f, 1.38f}, {0.14f, 0.14f, 0},    0,     MAT_HAIR,    0},
+    // The hood, fallen back on the shoulders.
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 1.6f, 4.4f},        PART_CHEST,     {0, 0, 0},            {1.6f, 1.0f, 0.9f},    0,     MAT_TRIM,    0},
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 0.1f, 2.5f},        PART_CHEST,     {0, 0, 0},            {2.3f, 1.55f, 2.2f},   0,     MAT_CLOTH,   0},
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, -0.05f, 0.8f},      PART_CHEST,     {0, 0, 0},            {1.9f, 1.4f, 1.6f},    0,     MAT_CLOTH,   0},
+    {PART_CHEST,     SHAPE_LIMB, PART_CHEST,     {-0.6f, 0.1f, 3.9f},    PART_UPPER_ARM_R, {0, 0, -1.0f},      {0.9f, 0.85f, 0},      0,     MAT_CLOTH,   SHAPE_MIRROR},
+    // Patches on the cloak.
+    {PART_CHEST,     SHAPE_BOX,  PART_CHEST,     {0.9f, -1.45f, 1.4f},   PART_CHEST,     {0, 0, 0},            {0.5f, 0.15f, 0.45f},  0.5f,  MAT_TRIM,    0},
+    {PART_CHEST,     SHAPE_BOX,  PART_CHEST,     {-1.0f, -1.4f, 3.0f},   PART_CHEST,     {0, 0, 0},            {0.4f, 0.15f, 0.35f},  0.5f,  MAT_LEATHER, 0},
+    {PART_PELVIS,    SHAPE_BALL, PART_CHEST,     {0, 0, 0.1f},           PART_CHEST,     {0, 0, 0},            {1.85f, 1.4f, 1.45f},  0,     MAT_CLOTH,   0},
+    {PART_PELVIS,    SHAPE_SKIRT, PART_PELVIS,   {0, 0, 1.5f},           PART_PELVIS,    {0, 0, -6.5f},        {2.05f, 2.8f, 0.78f},  0,     MAT_CLOTH,   0},
+    {PART_PELVIS,    SHAPE_DISC, PART_PELVIS,    {0, 0, 1.2f},           PART_PELVIS,    {0, 0, 1.6f},         {2.0f, 0, 0.78f},      0.3f,  MAT_LEATHER, 0},
+    // The bow, bent toward his front, and its string.
+    {PART_HAND_L,    SHAPE_LIMB, AT_SECOND_BASE, {0, 0, 3.4f},           AT_SECOND_BASE, {0, -1.0f, 1.6f},     {0.14f, 0.2f, 0},      0,     MAT_WOOD,    0},
+    {PART_HAND_L,    SHAPE_LIMB, AT_SECOND_BASE, {0, -1.0f, 1.6f},       AT_SECOND_BASE, {0, -0.9f, -1.4f},    {0.2f, 0.2f, 0},       0,     MAT_WOOD,    0},
+    {PART_HAND_L,    SHAPE_LIMB, AT_SECOND_BASE, {0, -0.9f, -1.4f},      AT_SECOND_TIP,  {0, 0, 0},            {0.2f, 0.14f, 0},      0,     MAT_WOOD,    0},
+    {PART_HAND_L,    SHAPE_THIN, AT_SECOND_BASE, {0, 0, 3.4f},           AT_SECOND_TIP,  {0, 0, 0},            {0.04f, 0, 0},         0,     MAT_HORN,    0},
+};
+
+const FigureLook look_beggar = {
+    look_body_man, look_body_man_count, look_head_human, look_head_human_count,
+    beggar_shapes, static_cast<int>(std::size(beggar_shapes)),
+    // skin            hair             cloth (two outfits)            trim (two outfits)
+    {{190, 145, 110}, {210, 205, 195}, {{120, 95, 70}, {105, 90, 80}}, {{85, 65, 50}, {140, 120, 90}},
+     // leather     metal            fur            eyes
+     {95, 70, 45}, {160, 150, 130}, {90, 70, 50}, {70, 90, 110}},
     FACE_HUMAN, look_robe_panels, look_robe_panels_count,
 };
 
@@ -278,6 +315,18 @@ const FigureLook look_galatea = {
     FACE_HUMAN, look_robe_panels, look_robe_panels_count,
 };
 
+// Medusa with her beauty back: the snakes gone, her hair long and dark and loose, in her own
+// green robe with its gold hem; the nymph's robe and hair, in her colours.
+const FigureLook look_medusa_freed = {
+    look_body_woman, look_body_woman_count, look_head_human, look_head_human_count,
+    galatea_shapes, static_cast<int>(std::size(galatea_shapes)),
+    // skin            hair          cloth (two outfits)             trim (two outfits)
+    {{235, 205, 180}, {30, 22, 20}, {{40, 100, 75}, {40, 100, 75}}, {{200, 180, 90}, {200, 180, 90}},
+     // leather      metal            fur            eyes
+     {90, 70, 45}, {200, 180, 90}, {70, 90, 50}, {60, 110, 70}},
+    FACE_HUMAN, look_robe_panels, look_robe_panels_count,
+};
+
 // Medea: the sorceress of Colchis, dark-haired under a gold diadem and a dark veil, in a long
 // purple robe with a patterned border and a star-marked mantle, a gold phial of her draughts
 // in her left hand.
@@ -316,15 +365,16 @@ const FigureLook look_medea = {
     FACE_HUMAN, look_robe_panels, look_robe_panels_count,
 };
 
-// A child: a head large for its body, short hair, a short tunic, bare feet.
+// A child: a head large for its body (a child's is a fifth of its height), short hair, a
+// short tunic, bare feet.
 static const FigureShape child_head[] = {
     // part      kind        from        offset                 to          offset                 size                   round  material  flags
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, -0.35f, 1.9f},     PART_HEAD,  {0, 0, 0},             {1.2f, 1.2f, 1.45f},   0,     MAT_FACE, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, -0.45f, 2.25f},    PART_HEAD,  {0, 0, 0},             {1.45f, 1.45f, 1.75f}, 0,     MAT_FACE, 0},
     {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.05f, 0.3f},      PART_HEAD,  {0, 0, 0},             {0.7f, 0.7f, 0.8f},    0,     MAT_SKIN, 0},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.25f, 2.3f},      PART_HEAD,  {0, 0, 0},             {1.4f, 1.55f, 1.55f},  0,     MAT_SKIN, 0},
-    {PART_HEAD,  SHAPE_LIMB, PART_HEAD,  {0, -1.5f, 2.2f},      PART_HEAD,  {0, -1.6f, 1.75f},     {0.12f, 0.19f, 0},     0,     MAT_FACE, 0},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {-1.3f, 0.15f, 1.9f},  PART_HEAD,  {0, 0, 0},             {0.16f, 0.34f, 0.42f}, 0,     MAT_SKIN, SHAPE_MIRROR},
-    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.45f, 2.6f},      PART_HEAD,  {0, 0, 0},             {1.48f, 1.55f, 1.45f}, 0,     MAT_HAIR, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.3f, 2.75f},      PART_HEAD,  {0, 0, 0},             {1.68f, 1.86f, 1.86f}, 0,     MAT_SKIN, 0},
+    {PART_HEAD,  SHAPE_LIMB, PART_HEAD,  {0, -1.85f, 2.6f},     PART_HEAD,  {0, -1.95f, 2.1f},     {0.14f, 0.22f, 0},     0,     MAT_FACE, 0},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {-1.58f, 0.18f, 2.3f}, PART_HEAD,  {0, 0, 0},             {0.19f, 0.4f, 0.5f},   0,     MAT_SKIN, SHAPE_MIRROR},
+    {PART_HEAD,  SHAPE_BALL, PART_HEAD,  {0, 0.55f, 3.1f},      PART_HEAD,  {0, 0, 0},             {1.78f, 1.86f, 1.74f}, 0,     MAT_HAIR, 0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 0, 2.5f},           PART_CHEST,     {0, 0, 0},            {2.1f, 1.45f, 2.1f},   0,     MAT_CLOTH,   0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, -0.05f, 0.8f},      PART_CHEST,     {0, 0, 0},            {1.85f, 1.35f, 1.55f}, 0,     MAT_CLOTH,   0},
     {PART_UPPER_ARM_R, SHAPE_LIMB, PART_UPPER_ARM_R, {0, 0, 0.1f},       PART_UPPER_ARM_R, {0, 0, -1.2f},      {0.8f, 0.7f, 0},       0,     MAT_CLOTH,   SHAPE_MIRROR},

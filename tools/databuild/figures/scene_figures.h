@@ -27,6 +27,9 @@
 // added to the archive. False after a message, with nothing held.
 bool scene_figure_load(const SceneFigure *f, const std::vector<ZipEntry> &archive_entries, FigureModel *out);
 
+// The figure's build (a fighter's or a picture figure's), for what is sized to it.
+const FigureStyle &scene_figure_style(int who);
+
 // The key of the fighter's first block of `action` at `at` of the way through it; the rest
 // pose (0) when the fighter has no such block.
 int fighter_shot_key(const CharacterModule *module, i32 action, f32 at);
@@ -46,7 +49,7 @@ extern const PictureFigure picture_figures[];
 extern const FigureLook look_zeus, look_hera, look_apollo, look_artemis, look_hades, look_hermes, look_hephaestus,
     look_athena, look_poseidon, look_demeter, look_aphrodite, look_phobos, look_clotho, look_lachesis;
 extern const FigureLook look_penelope, look_andromeda, look_galatea, look_medea, look_amazon, look_shepherd,
-    look_child, look_man, look_woman, look_elder, look_dog;
+    look_child, look_man, look_woman, look_elder, look_medusa_freed, look_beggar, look_dog;
 
 // figures/scene_poses.cpp: a scene pose on a rig of this build (the dog's four-legged rig
 // only stands or lies down), its shift in a 20-unit figure's measure.

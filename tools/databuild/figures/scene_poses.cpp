@@ -25,6 +25,12 @@ static bool holds_staff(const FigureStyle &style)
     return style.weapon == WEAPON_SPEAR || style.weapon == WEAPON_STAFF;
 }
 
+// An axe's or a club's head is broad: carried in a stride, the arm swings wider.
+static bool holds_heavy(const FigureStyle &style)
+{
+    return style.weapon == WEAPON_AXE || style.weapon == WEAPON_CLUB;
+}
+
 // The poses below turn a hand as for a staff, whose head is above the hand at rest; a hand
 // holding anything else (a spear's point, a sword's blade, below the hand at rest) turns half
 // round more, so that the business end leads.
@@ -53,6 +59,12 @@ static FigurePose scene_stand(const FigureStyle &style)
     turn(p, PART_HEAD, -3, 0, 4);
     arm_r(p, 6, 8, 0, 14, 0);
     arm_l(p, 4, 9, 0, 22, 5);
+    // A blade or a haft hangs clear of the thigh; what the left hand holds (a lyre, a sheaf)
+    // is held before the waist.
+    if (style.weapon != WEAPON_NONE)
+        arm_r(p, 8, 24, 0, 18, 0);
+    if (style.second_weapon != WEAPON_NONE && style.second_weapon != WEAPON_SHIELD)
+        arm_l(p, 30, 12, 0, 60, 0);
     if (holds_staff(style))
         staff_arm(p, style, 14, 12, 76, 0);
     p.shift = {0, 0, -0.05f};
@@ -77,8 +89,9 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
     case SCENE_STAND:
         break;
     case SCENE_SPEAK:
-        // The palm out at shoulder height, the head a little up.
-        if (holds_staff(style))
+        // The palm out at shoulder height, the head a little up; a figure with something in
+        // its right hand speaks with its left, so a blade is never raised to a face.
+        if (style.weapon != WEAPON_NONE)
             arm_l(p, 55, 25, 0, 75, -45);
         else
             arm_r(p, 55, 25, 0, 75, -45);
@@ -89,9 +102,12 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         p = scene_seated(style, 90, -90);
         arm_r(p, 12, 14, 0, 78, -90);
         arm_l(p, 12, 14, 0, 78, -90);
-        // A staff's foot is planted ahead of the seat.
+        // A staff's foot is planted ahead of the seat; a bolt or a blade stands upright in
+        // the fist on the armrest.
         if (holds_staff(style))
             staff_arm(p, style, 25, 14, 95, 40);
+        else if (style.weapon != WEAPON_NONE)
+            staff_arm(p, style, 12, 14, 78, 0);
         turn(p, PART_HEAD, -3);
         break;
     case SCENE_SIT:
@@ -102,7 +118,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, 40, 6, 0, 45, 0);
         arm_l(p, 25, 10, 0, 70, 10);
         if (holds_staff(style))
-            staff_arm(p, style, 35, 8, 70, 60);
+            staff_arm(p, style, 35, 30, 70, 50);
         break;
     case SCENE_FLEE:
         // In full stride, bent forward, the head turned back over the right shoulder.
@@ -115,13 +131,17 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, -45, 12, 0, 70, 0);
         arm_l(p, 60, 12, 0, 70, 0);
         if (holds_staff(style))
-            staff_arm(p, style, 30, 12, 50, 95);   // carried level
+            staff_arm(p, style, 50, 16, 60, 0);   // carried upright before it
         p.shift = {0, 0, -0.9f};
         break;
     case SCENE_RAISE:
         // The right arm straight up, what it holds pointing at the sky.
         arm_r(p, 172, 10, 0, 8, 180 + head_flip(style));
         arm_l(p, 20, 25, 0, 35, 0);
+        // A staff is gripped at its middle: raised out to the side, it stands upright beside
+        // the head, its foot clear of the shoulder.
+        if (holds_staff(style))
+            staff_arm(p, style, 160, 32, 10, -30);
         lean(p, PART_CHEST, -5, 3);
         turn(p, PART_HEAD, -15);
         break;
@@ -151,7 +171,9 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, 90, 0, 0, 140, 0);
         break;
     case SCENE_EMBRACE:
-        arm_r(p, 75, -15, 0, 55, 0);
+        // A blade in the right hand stays down at the side: the left arm alone holds the other.
+        if (style.weapon == WEAPON_NONE)
+            arm_r(p, 75, -15, 0, 55, 0);
         arm_l(p, 75, -15, 0, 55, 0);
         lean(p, PART_CHEST, 8);
         turn(p, PART_HEAD, 8);
@@ -168,7 +190,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_l(p, 55, 10, 0, 45, 0);
         arm_r(p, 10, 10, 0, 20, 0);
         if (holds_staff(style))
-            staff_arm(p, style, 30, 10, 80, 45);
+            staff_arm(p, style, 30, 34, 80, 40);   // its foot forward, held out beside the head
         p.shift = {0, 0, -4.45f};
         break;
     case SCENE_BOW_DOWN:
@@ -237,6 +259,8 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         turn(p, PART_FOOT_L, 15);
         arm_r(p, -18, 8, 0, 18, 0);
         arm_l(p, 22, 8, 0, 22, 0);
+        if (holds_heavy(style))
+            arm_r(p, -12, 24, 0, 22, 0);
         if (holds_staff(style))
             staff_arm(p, style, 25, 12, 65, 5);
         p.shift = {0, 0, -0.35f};

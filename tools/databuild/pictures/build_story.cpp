@@ -82,25 +82,14 @@ static int add_picture(const char *entry)
     return story_picture(entry, jpeg, &c) && add_canvas(entry, c, jpeg);
 }
 
-constexpr f32 STORY_JOIN_DARK = 0.6f;     // the light at the halves' cut
-constexpr f32 STORY_JOIN_WIDTH = 0.1f;   // the fall's reach either side of it, in half widths
-
 // Two half quads side by side showing one picture: made whole for both, then cut, so the
-// ground and the figures run on across the join.
+// ground and the figures run on across the join, and the two halves match at the cut.
 static int add_halves(const char *left, const char *right)
 {
     PaintCanvas whole;
     if (!story_picture(left, false, &whole))
         return 0;
     int half = whole.w / 2;
-    // The halves fade in one after the other: the picture falls dark toward the cut, so the
-    // later half's edge shows no seam over the earlier one while it comes.
-    for (int y = 0; y < whole.h; y++)
-        for (int x = 0; x < whole.w; x++) {
-            f32 from_cut = std::fabs(x + 0.5f - half) / (STORY_JOIN_WIDTH * half);
-            PaintColour &p = paint_pixel(whole, x, y);
-            p = paint_alpha(paint_shade(p, STORY_JOIN_DARK + (1.0f - STORY_JOIN_DARK) * paint_smooth(0.0f, 1.0f, from_cut)), p.a);
-        }
     PaintCanvas halves[2] = {paint_canvas(half, whole.h, {0, 0, 0, 1}), paint_canvas(half, whole.h, {0, 0, 0, 1})};
     for (int y = 0; y < whole.h; y++) {
         for (int x = 0; x < half * 2; x++)

@@ -37,6 +37,8 @@ enum SceneWho : u8 {
     WHO_MAN,           // a townsman, a suitor, a king's man: a plain tunic
     WHO_WOMAN,         // a townswoman: a long robe
     WHO_ELDER,         // an old man, white-bearded, a staff (Pelias, a priest)
+    WHO_MEDUSA_FREED,  // Medusa with her beauty back: long dark hair, no snakes
+    WHO_BEGGAR,        // Odysseus disguised: an old beggar in a patched cloak, a bow
     WHO_DOG,           // Odysseus' old Argos
     WHO_COUNT
 };
@@ -84,6 +86,7 @@ enum SceneBackdrop : u8 {
     BACKDROP_DARK,      // the underworld's dark, a red glow
     BACKDROP_FORGE,     // under the mountain: rock, fire
     BACKDROP_PALACE,    // a king's hall: walls, hangings, a hearth
+    BACKDROP_STARS,     // the night sky itself, stars all round, no ground but clouds
     BACKDROP_COUNT
 };
 
@@ -104,13 +107,26 @@ enum SceneProp : u8 {
     PROP_MOON,
     PROP_THREAD,        // a long thread of life, level, between two points
     PROP_WATER,         // the sea's face: a wide plane of water, level with the ground
+    PROP_PLINTH,        // a round stone step a portrait's figure stands on, its top at z 0
+    PROP_SPARKS,        // a burst of sparks flying up from where it is set (an anvil's face)
+    PROP_STARS,         // a wide field of stars, upright, facing the viewer
+    PROP_STEPS,         // a flight of marble steps rising toward +y to a landing, its foot at its origin
+    PROP_COLD_ALTAR,    // an altar with no fire on it
     PROP_COUNT
 };
+
+// The steps (PROP_STEPS), for the figures the tables stand on them: how many, each one's
+// rise (a step k from the foot, 1..STEP_COUNT, stands k * STEP_RISE high), and the landing's
+// height; each step is 3 deep, the landing 12.
+constexpr int STEP_COUNT = 3;
+constexpr f32 STEP_RISE = 2.0f;
+constexpr f32 STEP_LANDING_HEIGHT = STEP_RISE * (STEP_COUNT + 1);
 
 // One figure in a scene. World units, z up: x across the picture (right positive), y into it;
 // the figure's own height is its figure's (about 20 units for a human) times `scale`.
 struct SceneFigure {
-    u8 who;             // CharacterId or SceneWho; a row's list ends at the first WHO_COUNT
+    u8 who = WHO_COUNT; // CharacterId or SceneWho; a row's list ends at the first WHO_COUNT (and
+                        // the places a row leaves out are WHO_COUNT)
     u8 pose;            // ScenePose (when action < 0)
     i16 action;         // a fighter's own move (ActionId), or -1 for `pose`
     f32 key_at;         // 0..1 through that move's keys
@@ -118,6 +134,7 @@ struct SceneFigure {
     f32 heading;        // degrees; 0: its front toward the viewer, 90: toward picture right
     f32 scale;          // 1: its own size
     u8 outfit;          // 0 or 1: the colour set
+    f32 z;              // its feet over the ground (on a deck, a cloud): 0 for most
 };
 
 struct ScenePropAt {
@@ -137,11 +154,61 @@ struct SceneCamera {
 };
 
 // Ends a row's cast and its props before the lists are full.
-constexpr SceneFigure END_OF_CAST = {WHO_COUNT, 0, -1, 0, 0, 0, 0, 0, 0};
+constexpr SceneFigure END_OF_CAST = {WHO_COUNT, 0, -1, 0, 0, 0, 0, 0, 0, 0};
 constexpr ScenePropAt NO_PROPS = {PROP_NONE, 0, 0, 0, 0, 0};
 
-constexpr int SCENE_FIGURES = 8;
+// ---- how the tables write a row --------------------------------------------------------------
+// A figure in one of the scene poses. An enthroned figure brings its throne: the renderer
+// sets one under it, sized to it, so a row never writes the throne again.
+constexpr SceneFigure posed(u8 who, u8 pose, f32 x, f32 y, f32 heading, f32 scale = 1.0f, u8 outfit = 0)
+{
+    return {who, pose, -1, 0.0f, x, y, heading, scale, outfit, 0.0f};
+}
+
+// A fighter at `key_at` (0..1) of the way through one of its own moves.
+constexpr SceneFigure moving(u8 who, i16 action, f32 key_at, f32 x, f32 y, f32 heading, f32 scale = 1.0f,
+                             u8 outfit = 0)
+{
+    return {who, SCENE_STAND, action, key_at, x, y, heading, scale, outfit, 0.0f};
+}
+
+// The figure standing `z` over the ground, on what carries it there.
+constexpr SceneFigure raised(SceneFigure f, f32 z)
+{
+    f.z = z;
+    return f;
+}
+
+constexpr ScenePropAt prop(u8 what, f32 x, f32 y, f32 z, f32 heading, f32 scale = 1.0f)
+{
+    return {what, x, y, z, heading, scale};
+}
+
+// The camera: zoom, then the framing's shift (window widths and heights), the eye's rise and
+// the turn round the cast.
+constexpr SceneCamera view(f32 zoom, f32 side = 0.0f, f32 lift = 0.0f, f32 rise = 0.1f, f32 yaw = 0.0f)
+{
+    return {yaw, rise, zoom, side, lift};
+}
+// Square on, the cast a little under the middle: most of the endings' pictures.
+constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
+
+constexpr int SCENE_FIGURES = 12;   // a crowd's worth
 constexpr int SCENE_PROPS = 8;
+
+// The edges of a picture that the screen shows against black (a panel beside black, a
+// portrait on its own), which the renderer finishes in the story's one style: a soft
+// vignette into the black. A picture drawn over another with no backdrop gets, with any of
+// them, a soft pool of light behind its figures in place of the edges.
+enum ScenePanel : u8 {
+    PANEL_NONE = 0,
+    PANEL_LEFT = 1,
+    PANEL_RIGHT = 2,
+    PANEL_SIDES = 3,
+    PANEL_TOP = 4,
+    PANEL_BOTTOM = 8,
+    PANEL_ALL = 15
+};
 
 struct SceneRow {
     const char *entry;                  // the archive entry it is written to
@@ -150,6 +217,7 @@ struct SceneRow {
     SceneFigure figures[SCENE_FIGURES];
     ScenePropAt props[SCENE_PROPS];
     SceneCamera camera;
+    u8 panel = PANEL_NONE;              // ScenePanel flags: most rows leave it out
 };
 
 // ---- the scene tables ----------------------------------------------------------------------

@@ -97,24 +97,32 @@ static void prop_pediment(EmdModel &m, f32 half, f32 y0, f32 y1, f32 z0, f32 z1)
     emd_add_quad(m, s, b, f, h, d);
 }
 
+// Built for a 20-unit figure seated on it with its feet on the dais: the seat under its
+// thighs, the back behind its shoulders, the armrests outside its elbows.
 static void prop_throne(EmdModel &m)
 {
+    constexpr f32 D = SCENE_THRONE_DAIS;
     EmdSurface gold = prop_surface(PROP_TEX_GOLD);
-    emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 1}, {9, 8, 1});         // the dais
-    emd_add_box(m, 0, gold, {0, 0, 6}, {6, 5, 1});                                // the seat
-    emd_add_box(m, 0, gold, {0, 5, 13}, {6, 1, 12});                              // the back
+    emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, -1, D * 0.5f}, {9, 8.5f, D * 0.5f});   // the dais
+    emd_add_box(m, 0, gold, {0, 1, D + 2.5f}, {5.6f, 4.2f, 0.5f});                             // the seat
+    emd_add_box(m, 0, gold, {0, 2, D + 1.0f}, {5.0f, 3.0f, 1.0f});                             // under it
+    emd_add_box(m, 0, gold, {0, 5.9f, D + 9.0f}, {5.6f, 0.8f, 9.0f});                          // the back
     for (int side = -1; side <= 1; side += 2) {
-        emd_add_box(m, 0, gold, {side * 6.0f, 0, 9}, {1, 5, 0.7f});               // the armrests
-        emd_add_limb(m, 0, gold, {side * 6.0f, -4, 2}, {side * 6.0f, -4, 9}, 0.8f, 0.8f, 6);
-        emd_add_ball(m, 0, gold, {side * 5.5f, 5, 25.5f}, {1.4f, 1.4f, 1.4f}, 4, 6);
+        emd_add_box(m, 0, gold, {side * 6.4f, 0.5f, D + 6.2f}, {0.8f, 4.5f, 0.5f});           // the armrests
+        emd_add_limb(m, 0, gold, {side * 6.4f, -3.4f, D}, {side * 6.4f, -3.4f, D + 6.0f}, 0.7f, 0.7f, 6);
+        emd_add_box(m, 0, gold, {side * 6.4f, 3.2f, D + 3.0f}, {0.8f, 2.6f, 3.0f});
+        emd_add_ball(m, 0, gold, {side * 5.2f, 5.9f, D + 18.6f}, {1.4f, 1.4f, 1.4f}, 4, 6);
     }
 }
 
-static void prop_altar(EmdModel &m)
+static void prop_altar(EmdModel &m, bool burning)
 {
     emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 4}, {5, 4, 4});
     emd_add_box(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, 8.5f}, {6, 5, 0.6f});
-    prop_flame(m, {0, 0, 9}, 4);
+    if (burning)
+        prop_flame(m, {0, 0, 9}, 4);
+    else
+        emd_add_ball(m, 0, prop_surface(PROP_TEX_STONE), {0, 0, 9.1f}, {3.0f, 2.5f, 0.5f}, 3, 8);   // cold ash
 }
 
 static void prop_anvil(EmdModel &m)
@@ -165,7 +173,7 @@ static void prop_statue(EmdModel &m)
 static void prop_ship(EmdModel &m)
 {
     emd_add_ball(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 2}, {26, 6, 5}, 6, 14);
-    emd_add_box(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 5.5f}, {22, 4.5f, 1});                      // the deck
+    emd_add_box(m, 0, prop_surface(PROP_TEX_WOOD), {0, 0, 6.2f}, {22, 4.5f, 1});                      // the deck
     emd_add_limb(m, 0, prop_surface(PROP_TEX_WOOD), {24, 0, 4}, {30, 0, 12}, 1.2f, 0.5f, 6);          // the prow
     emd_add_limb(m, 0, prop_surface(PROP_TEX_WOOD), {-2, 0, 5}, {-2, 0, 34}, 0.7f, 0.5f, 6);         // the mast
     emd_add_box(m, 0, prop_surface(PROP_TEX_CLOUD), {-2, -0.9f, 22}, {11, 0.3f, 9});                  // the sail
@@ -207,13 +215,64 @@ static void prop_water(EmdModel &m)
     emd_add_floor(m, 0, prop_surface(PROP_TEX_WATER), {0, 250, 0}, 500, 250, 10);
 }
 
+// A round step of stone with a marble lip, its top at the origin.
+static void prop_plinth(EmdModel &m)
+{
+    emd_add_limb(m, 0, prop_surface(PROP_TEX_STONE), {0, 0, -2.4f}, {0, 0, -0.5f}, 7.4f, 7.0f, 16);
+    emd_add_limb(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, -0.6f}, {0, 0, 0}, 7.0f, 6.8f, 16);
+}
+
+// Sparks flung up and out from the origin in a fan: small glowing beads, each with a short
+// trail below it, spread by a fixed sequence so every build throws the same ones.
+static void prop_sparks(EmdModel &m)
+{
+    constexpr int SPARKS = 28;
+    for (int k = 0; k < SPARKS; k++) {
+        f32 turn = k * 2.39996f, rise = 0.25f + 0.75f * ((k * 7) % SPARKS) / SPARKS;
+        f32 out = 2.0f + 9.0f * ((k * 11) % SPARKS) / SPARKS;
+        MeshPoint at = {std::cos(turn) * out, std::sin(turn) * out * 0.5f, rise * 14.0f};
+        MeshPoint from = {at.x * 0.8f, at.y * 0.8f, at.z * 0.8f - 0.6f};
+        emd_add_limb(m, 0, prop_glowing(PROP_TEX_FLAME), from, at, 0.08f, 0.22f, 4);
+        emd_add_ball(m, 0, prop_glowing(PROP_TEX_GOLD), at, {0.3f, 0.3f, 0.3f}, 3, 4);
+    }
+}
+
+// Stars on an upright sheet 200 wide and 100 high, its foot at the origin: small glowing
+// diamonds, a few larger, strewn by a fixed sequence so every build shows the same sky.
+static void prop_stars(EmdModel &m)
+{
+    constexpr int STARS = 320;
+    u32 seed = 12345;
+    for (int k = 0; k < STARS; k++) {
+        seed = seed * 1103515245u + 12345u;
+        f32 x = static_cast<f32>(seed >> 16 & 0x7fff) / 32767.0f * 200.0f - 100.0f;
+        seed = seed * 1103515245u + 12345u;
+        f32 z = static_cast<f32>(seed >> 16 & 0x7fff) / 32767.0f * 100.0f;
+        f32 size = k % 11 == 0 ? 0.9f : 0.4f;
+        emd_add_ball(m, 0, prop_glowing(k % 5 == 0 ? PROP_TEX_GOLD : PROP_TEX_CLOUD), {x, 0, z}, {size, size * 0.3f, size}, 2, 4);
+    }
+}
+
+// Broad marble steps, each 3 deep and STEP_RISE high, rising away from the viewer to a landing
+// 12 deep at STEP_LANDING_HEIGHT (what stands on the landing stands that high).
+static void prop_steps(EmdModel &m)
+{
+    // Marble and grey stone in turn, so each step's edge shows in a flat light.
+    for (int k = 0; k < STEP_COUNT; k++)
+        emd_add_box(m, 0, prop_surface(k % 2 ? PROP_TEX_STONE : PROP_TEX_MARBLE), {0, 1.5f + 3.0f * k, STEP_RISE * 0.5f * (k + 1)},
+                    {9, 1.5f, STEP_RISE * 0.5f * (k + 1)});
+    emd_add_box(m, 0, prop_surface(STEP_COUNT % 2 ? PROP_TEX_STONE : PROP_TEX_MARBLE),
+                {0, 3.0f * STEP_COUNT + 6.0f, STEP_LANDING_HEIGHT * 0.5f}, {9, 6.0f, STEP_LANDING_HEIGHT * 0.5f});
+}
+
 static EmdModel prop_model(int prop)
 {
     EmdModel m;
     m.name = prop_model_entry(prop);
     switch (prop) {
     case PROP_THRONE: prop_throne(m); break;
-    case PROP_ALTAR: prop_altar(m); break;
+    case PROP_ALTAR: prop_altar(m, true); break;
+    case PROP_COLD_ALTAR: prop_altar(m, false); break;
     case PROP_ANVIL: prop_anvil(m); break;
     case PROP_COLUMN: prop_column(m, 0, 0, 32, 2.2f); break;
     case PROP_TEMPLE: prop_temple(m); break;
@@ -227,6 +286,10 @@ static EmdModel prop_model(int prop)
     case PROP_MOON: emd_add_ball(m, 0, prop_glowing(PROP_TEX_CLOUD), {0, 0, 0}, {5, 5, 5}, 8, 12); break;
     case PROP_THREAD: prop_thread(m); break;
     case PROP_WATER: prop_water(m); break;
+    case PROP_PLINTH: prop_plinth(m); break;
+    case PROP_SPARKS: prop_sparks(m); break;
+    case PROP_STARS: prop_stars(m); break;
+    case PROP_STEPS: prop_steps(m); break;
     default: break;
     }
     return m;

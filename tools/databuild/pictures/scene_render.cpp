@@ -6,6 +6,7 @@
 #include "tools/databuild/pictures/scene_render.h"
 
 #include "tools/databuild/figures/scene_figures.h"
+#include "tools/databuild/pictures/scene_overlap.h"
 
 #include "characters/characters.h"
 
@@ -50,13 +51,17 @@ static const BackdropLook backdrop_looks[] = {
     {STAGE_HADES,     {NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA},                                      0.32f, 0.60f, {0.85f, 0.65f, 0.6f}},  // the underworld
     {STAGE_LABYRINTH, {{PROP_BRAZIER, -1.0f, 1.0f, 0.0f, 0.9f}, {PROP_BRAZIER, 1.0f, 1.0f, 0.0f, 0.9f}, NO_EXTRA, NO_EXTRA, NO_EXTRA}, 0.35f, 0.65f, {1.15f, 0.85f, 0.6f}},   // the forge
     {STAGE_THEBES,    {{PROP_COLUMN, -1.3f, 1.2f, 0.0f, 1.4f}, {PROP_COLUMN, 1.3f, 1.2f, 0.0f, 1.4f}, NO_EXTRA, NO_EXTRA, NO_EXTRA}, 0.38f, 0.62f, {1.05f, 0.95f, 0.88f}},  // a palace
+    {-1,              {{PROP_STARS, 0.0f, 2.0f, -0.8f, 0.9f}, NO_EXTRA, NO_EXTRA, NO_EXTRA, NO_EXTRA},              0.36f, 0.62f, {0.85f, 0.9f, 1.05f}},  // the stars
 };
 static_assert(std::size(backdrop_looks) == BACKDROP_COUNT, "one look per backdrop");
 
 // ---- what the picture holds ---------------------------------------------------------------------
+// Room for every figure, a throne under each, the row's props and the backdrop's.
+constexpr int SCENE_ITEMS = SCENE_FIGURES * 2 + SCENE_PROPS + SCENE_EXTRAS;
 struct SceneDrawn {
-    FigureModel models[SCENE_FIGURES + SCENE_PROPS + SCENE_EXTRAS];
-    FigureInScene items[SCENE_FIGURES + SCENE_PROPS + SCENE_EXTRAS];
+    FigureModel models[SCENE_ITEMS];
+    FigureInScene items[SCENE_ITEMS];
+    SceneItemTag tags[SCENE_ITEMS];       // what each is, for the mesh test
     int count;
     f32 lo[3], hi[3];       // the framed bounds, world units
 };
@@ -85,6 +90,14 @@ static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, co
     hi[2] = std::max(hi[2], at.pos_z + mhi[2]);
 }
 
+// What the mesh test leaves out: what a figure stands or sits on (its ground, touched by its
+// feet, not passed through: a rock, a cloud, steps), and light (sparks, the stars).
+static bool scene_prop_untested(int prop)
+{
+    return prop == PROP_CLOUD || prop == PROP_ROCK || prop == PROP_WATER || prop == PROP_PLINTH || prop == PROP_SPARKS ||
+           prop == PROP_STARS || prop == PROP_STEPS;
+}
+
 static void scene_drawn_free(SceneDrawn *drawn)
 {
     for (int i = 0; i < drawn->count; i++)
@@ -106,15 +119,41 @@ static void scene_drawn_place(SceneDrawn *drawn, f32 x, f32 y, f32 z, f32 headin
     item.shadow_radius = shadow ? SCENE_SHADOW * (hi[2] - lo[2]) : 0.0f;
 }
 
+// The figure's size over a 20-unit figure's.
+static f32 scene_figure_unit(const SceneFigure &f)
+{
+    return scene_figure_style(f.who).height / 20.0f * (f.scale > 0.0f ? f.scale : 1.0f);
+}
+
+static bool scene_enthroned(const SceneFigure &f)
+{
+    return f.action < 0 && f.pose == SCENE_ENTHRONED;
+}
+
+// The throne an enthroned figure brings, sized to it, where it sits.
+static bool scene_throne_load(SceneDrawn *drawn, const SceneFigure &f)
+{
+    if (!scene_prop_load(PROP_THRONE, &drawn->models[drawn->count]))
+        return false;
+    drawn->tags[drawn->count] = {true, false, PROP_THRONE, static_cast<i8>(drawn->count + 1), 1.0f};
+    scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, scene_figure_unit(f), true);
+    bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
+    return true;
+}
+
 static bool scene_cast_load(SceneDrawn *drawn, const SceneRow *row)
 {
     bounds_clear(drawn->lo, drawn->hi);
     for (const SceneFigure &f : row->figures) {
         if (f.who >= WHO_COUNT)
             break;
+        if (scene_enthroned(f) && !scene_throne_load(drawn, f))
+            return false;
         if (!scene_figure_load(&f, archive_entries, &drawn->models[drawn->count]))
             return false;
-        scene_drawn_place(drawn, f.x, f.y, 0.0f, f.heading, f.scale, true);
+        f32 z = scene_enthroned(f) ? SCENE_THRONE_FOOTING * scene_figure_unit(f) : f.z;
+        drawn->tags[drawn->count] = {true, true, f.who, -1, f.scale > 0.0f ? f.scale : 1.0f};
+        scene_drawn_place(drawn, f.x, f.y, z, f.heading, f.scale, !scene_enthroned(f) && f.z <= 0.0f);
         bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
     }
     return true;
@@ -131,6 +170,7 @@ static bool scene_props_load(SceneDrawn *drawn, const SceneRow *row, bool clear)
         if (!scene_prop_load(p.prop, &drawn->models[drawn->count]))
             return false;
         bool grounded = p.z <= 0.0f && p.prop != PROP_THREAD && p.prop != PROP_WATER;
+        drawn->tags[drawn->count] = {!scene_prop_untested(p.prop), false, p.prop, -1, 1.0f};
         scene_drawn_place(drawn, p.x, p.y, p.z, p.heading, p.scale, grounded);
         if (framed)
             bounds_add_placed(drawn->lo, drawn->hi, &drawn->models[drawn->count - 1], drawn->items[drawn->count - 1].placement);
@@ -153,6 +193,7 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
             continue;
         if (!scene_prop_load(e.prop, &drawn->models[drawn->count]))
             return false;
+        drawn->tags[drawn->count] = {false, false, e.prop, -1, 1.0f};
         scene_drawn_place(drawn, mx + e.x * size, my + e.y * size, drawn->lo[2] + e.z * size, 0.0f,
                           e.scale * size / FIGURE_HEIGHT, e.z <= 0.0f);
     }
@@ -283,8 +324,10 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         FigureShot shot = scene_camera(&drawn, row->camera, width, height, *window, look);
         if (row->figures[0].who < WHO_COUNT)   // an empty scene frames no one
             scene_framing_check(row, &drawn, shot, *window);
+        scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count);
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
+        scene_panel_finish(rgba, width, height, row->panel, backdrop == BACKDROP_CLEAR, *window);
     } else {
         fprintf(stderr, "databuild: cannot render the scene %s\n", row->entry);
     }

@@ -22,6 +22,17 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
                   std::vector<u8> *rgba);
 
+// Finishes the edges of a rendered picture (width x height RGBA, rows from the top) that the
+// row's panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0
+// off its figures) gets a soft pool of light behind its figures, centred on the window,
+// fading out before its edges. Called by scene_render (scene_finish.cpp).
+void scene_panel_finish(std::vector<u8> *rgba, int width, int height, u8 panel, bool clear, const SceneWindow &window);
+
+// A throne's dais, in the units of the figure it is sized to: an enthroned figure sits on
+// its throne with its feet on the dais (scene_props.cpp builds the throne to this measure).
+constexpr f32 SCENE_THRONE_DAIS = 1.5f;
+constexpr f32 SCENE_THRONE_FOOTING = 1.6f;   // where the seated figure's feet stand, just over the dais
+
 // A prop (SceneProp) as a small model in the offscreen context, its foot at its origin; the
 // caller frees it with figure_render_free.
 bool scene_prop_load(int prop, FigureModel *out);

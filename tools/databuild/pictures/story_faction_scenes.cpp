@@ -5,98 +5,98 @@
 
 #include <iterator>
 
-constexpr SceneCamera LEVEL = {0, 0.1f, 1.2f, 0, -0.1f};
-
 const SceneRow faction_scenes[] = {
     // Ares' champions have won: the Minotaur, Hippolyte and Medusa raise their weapons below
     // Olympus while the altar of war burns (the left of the screen: Ares' climb lies over the
     // right).
     {"finales/fina_01.tga", BACKDROP_OLYMPUS, -1,
-     {{CHARACTER_MINOTAUR, SCENE_STAND, ACTION_WIN_1, 0.6f, -30, 8, 40, 1, 0},
-      {CHARACTER_HIPPOLYTE, SCENE_RAISE, -1, 0, -17, 0, 30, 1, 0},
-      {CHARACTER_MEDUSA, SCENE_STAND, ACTION_WIN_1, 0.6f, -5, 10, 10, 1, 0},
+     {moving(CHARACTER_MINOTAUR, ACTION_WIN_1, 0.6f, -30, 8, 40),
+      posed(CHARACTER_HIPPOLYTE, SCENE_RAISE, -17, 0, 30),
+      moving(CHARACTER_MEDUSA, ACTION_WIN_1, 0.6f, -5, 10, 10),
       END_OF_CAST},
-     {{PROP_ALTAR, 8, 8, 0, 0, 0.8f}, {PROP_BRAZIER, 8, 8, 9, 0, 0.8f}, NO_PROPS},
-     {0, 0.1f, 0.68f, 0.25f, -0.1f}},
-    // Ares walks up to the empty throne while Apollo and Hera watch in silence, the throne
-    // between him and them.
+     {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), NO_PROPS},
+     view(0.68f, 0.25f, -0.1f)},
+    // Ares climbs the steps to the empty throne while Apollo and Hera watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
-     {{CHARACTER_ARES, SCENE_WALK, -1, 0, -8, 2, 75, 1, 0},
-      {WHO_APOLLO, SCENE_STAND, -1, 0, 16, 8, -50, 1, 0},
-      {WHO_HERA, SCENE_STAND, -1, 0, 26, 16, -40, 1.05f, 0},
+     {raised(posed(CHARACTER_ARES, SCENE_WALK, 0, 4.5f, 115), 2 * STEP_RISE),
+      posed(WHO_APOLLO, SCENE_STAND, 20, 2, -50),
+      posed(WHO_HERA, SCENE_STAND, 26, 14, -40, 1.05f),
       END_OF_CAST},
-     {{PROP_THRONE, 4, 14, 0, 15, 0.9f}, NO_PROPS},
-     {0, 0.1f, 1.05f, -0.12f, -0.1f}},
+     {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
+     view(1.05f, -0.12f, -0.1f)},
+    // The dialogue's pictures stand on black, the pictures before them gone: each brings its
+    // ground (a stone step, the throne's dais) and stands in a soft pool of light.
     // Atropos, her shears in her hand, Ares' thread running from them.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
-     {{CHARACTER_ATROPOS, SCENE_CUT, -1, 0, 0, 0, 60, 1, 0},
+     {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {{PROP_THREAD, 8, 0, 12, 0, 0.35f}, NO_PROPS},
-     {0, 0.1f, 1.05f, 0, -0.1f}},
+     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
+     view(1.05f, 0, -0.1f), PANEL_ALL},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
-     {{CHARACTER_ARES, SCENE_ENTHRONED, -1, 0, 0, 0, -40, 1, 0},
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -40),
       END_OF_CAST},
-     {{PROP_THRONE, 0, 0, 0, -40, 0.8f}, NO_PROPS},
-     LEVEL},
+     {NO_PROPS},
+     LEVEL, PANEL_ALL},
     // Her shears open on his thread, Ares kneels and gives the throne back.
     {"finales/fina_05.tga", BACKDROP_CLEAR, -1,
-     {{CHARACTER_ATROPOS, SCENE_CUT, -1, 0, -10, 0, 60, 1, 0},
-      {CHARACTER_ARES, SCENE_KNEEL, -1, 0, 10, 2, -60, 1, 0},
+     {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
+      posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
       END_OF_CAST},
-     {{PROP_THREAD, 0, 1, 12, 0, 0.8f}, NO_PROPS},
-     LEVEL},
-    // Zeus back on his throne.
+     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
+     LEVEL, PANEL_ALL},
+    // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
-     {{WHO_ZEUS, SCENE_ENTHRONED, -1, 0, 0, 0, -30, 1.1f, 0},
+     {posed(WHO_ZEUS, SCENE_STAND, -10, -3, 40, 1.1f),
       END_OF_CAST},
-     {{PROP_THRONE, 0, 0, 0, -30, 0.85f}, NO_PROPS},
-     LEVEL},
+     {prop(PROP_THRONE, 6, 6, 0, -20), prop(PROP_PLINTH, -1, 2, 0, 0, 2.4f), NO_PROPS},
+     LEVEL, PANEL_ALL},
     // The three sisters at their thread again: Clotho spins, Lachesis measures, Atropos cuts.
     {"finales/fina_07.tga", BACKDROP_NIGHT, -1,
-     {{WHO_CLOTHO, SCENE_SPIN, -1, 0, -16, 4, 35, 1, 0},
-      {WHO_LACHESIS, SCENE_MEASURE, -1, 0, 0, 8, 0, 1, 0},
-      {CHARACTER_ATROPOS, SCENE_CUT, -1, 0, 16, 4, -35, 1, 0},
+     {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 35),
+      posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
+      posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -35),
       END_OF_CAST},
-     {{PROP_THREAD, 0, 4, 13, 0, 0.9f}, NO_PROPS},
+     {NO_PROPS},
      LEVEL},
 
     // The hall of the gods: Zeus, back by his throne, points Ares out of it, and Ares runs
     // (the right of the screen: the heroes stand over the left).
     {"finales/finz_01.tga", BACKDROP_HALL, -1,
-     {{CHARACTER_ARES, SCENE_FLEE, -1, 0, 20, 2, 100, 1, 0},
-      {WHO_ZEUS, SCENE_POINT, -1, 0, -6, 16, 60, 1.1f, 0},
+     {posed(CHARACTER_ARES, SCENE_FLEE, 20, 2, 100),
+      posed(WHO_ZEUS, SCENE_POINT, 0, 10, 60, 1.1f),
       END_OF_CAST},
-     {{PROP_THRONE, -16, 22, 0, 20, 0.9f}, NO_PROPS},
-     {0, 0.1f, 0.8f, -0.2f, -0.1f}},
+     {prop(PROP_THRONE, -16, 22, 0, 20, 0.9f), NO_PROPS},
+     view(0.8f, -0.2f, -0.1f)},
     // Zeus' heroes over a fallen warrior of Ares: Jason and Perseus with their weapons up.
     {"finales/finz_02.tga", BACKDROP_CLEAR, -1,
-     {{CHARACTER_JASON, SCENE_RAISE, -1, 0, -8, 2, 25, 1, 0},
-      {CHARACTER_PERSEUS, SCENE_RAISE, -1, 0, 8, 2, -25, 1, 0},
-      {CHARACTER_MINOTAUR, SCENE_STAND, ACTION_KO, 1, 2, -10, 90, 1, 0},
+     {posed(CHARACTER_JASON, SCENE_RAISE, -8, 2, 25),
+      posed(CHARACTER_PERSEUS, SCENE_RAISE, 8, 2, -25),
+      moving(CHARACTER_MINOTAUR, ACTION_KO, 1, 2, -10, 90),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
-    // Zeus keeps his throne on Olympus; the heroes cheer before him, the people with them.
-    {"finales/finz_03.tga", BACKDROP_OLYMPUS, -1,
-     {{WHO_ZEUS, SCENE_ENTHRONED, -1, 0, 0, 10, 0, 1.1f, 0},
-      {CHARACTER_JASON, SCENE_CHEER, -1, 0, -12, 0, 30, 1, 0},
-      {CHARACTER_ATALANTA, SCENE_CHEER, -1, 0, 12, 0, -30, 1, 0},
-      {CHARACTER_ODYSSEUS, SCENE_STAND, -1, 0, -22, 4, 40, 1, 0},
-      {CHARACTER_PERSEUS, SCENE_STAND, -1, 0, 22, 4, -40, 1, 0},
-      {CHARACTER_POLYPHEMUS, SCENE_STAND, -1, 0, -32, 12, 45, 1, 0},
-      {WHO_WOMAN, SCENE_CHEER, -1, 0, 32, 12, -45, 1, 0},
+    // Zeus keeps his throne in the hall of Olympus; the heroes cheer before him, the people
+    // with them.
+    {"finales/finz_03.tga", BACKDROP_HALL, -1,
+     {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 14, 0, 1.1f),
+      posed(CHARACTER_JASON, SCENE_CHEER, -9, -6, 25),
+      posed(CHARACTER_ATALANTA, SCENE_CHEER, 9, -6, -25),
+      posed(CHARACTER_ODYSSEUS, SCENE_STAND, -17, 2, 35),
+      posed(CHARACTER_PERSEUS, SCENE_STAND, 17, 2, -35),
+      posed(CHARACTER_POLYPHEMUS, SCENE_STAND, -22, 12, 40),
+      posed(WHO_WOMAN, SCENE_CHEER, 22, 12, -40),
       END_OF_CAST},
-     {{PROP_THRONE, 0, 10, 0, 0, 0.9f}, NO_PROPS},
-     {0, 0.1f, 1.15f, 0, -0.1f}},
+     {NO_PROPS},
+     view(1.3f, 0, -0.05f, 0.25f)},
     // Ares sits waiting in the dark; beside him the Moirae spin on.
     {"finales/finz_04.tga", BACKDROP_DARK, -1,
-     {{CHARACTER_ARES, SCENE_SIT, -1, 0, -22, 4, 40, 1, 0},
-      {WHO_CLOTHO, SCENE_SPIN, -1, 0, 4, 8, -20, 1, 0},
-      {WHO_LACHESIS, SCENE_MEASURE, -1, 0, 16, 12, -30, 1, 0},
-      {CHARACTER_ATROPOS, SCENE_CUT, -1, 0, 28, 8, -40, 1, 0},
+     {posed(CHARACTER_ARES, SCENE_SIT, -22, 4, 40),
+      posed(WHO_CLOTHO, SCENE_SPIN, 4, 8, -20),
+      posed(WHO_LACHESIS, SCENE_MEASURE, 16, 12, -30),
+      posed(CHARACTER_ATROPOS, SCENE_CUT, 28, 8, -40),
       END_OF_CAST},
-     {{PROP_THREAD, 16, 8, 13, 0, 1.2f}, {PROP_ROCK, -22, 6, 0, 0, 0.5f}, NO_PROPS},
-     {0, 0.1f, 1.15f, 0, -0.1f}},
+     {prop(PROP_ROCK, -22, 6, 0, 0, 0.5f), NO_PROPS},
+     view(1.15f, 0, -0.1f)},
 };
 const int faction_scene_count = static_cast<int>(std::size(faction_scenes));

@@ -1,0 +1,263 @@
+// The scenes' mesh test: in every picture, no figure, nothing a figure holds and no prop
+// passes through another figure or prop. Each triangle of each item, placed as the picture
+// places it, is tested against the triangles of the other items that share a cell of a coarse
+// grid with it; two triangles meet where an edge of one crosses the other. What a figure
+// stands or sits on (a cloud, a rock, the sea) is its ground and is not tested; a figure's own
+// parts overlap round its joints by design and are not tested against each other either.
+#include "tools/databuild/pictures/scene_overlap.h"
+
+#include "tools/databuild/figures/scene_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+constexpr f32 OVERLAP_CELL = 2.0f;     // the grid's cell, world units
+constexpr f32 OVERLAP_DEGREES = 3.14159265f / 180.0f;
+constexpr int OVERLAP_NEVER_DRAWN = 6; // a polygon's pass from which it is not drawn
+
+static std::vector<SceneOverlapRecord> overlap_records;
+
+// What of a human figure a triangle belongs to: its body (trunk, head, legs), what its hands
+// hold (on a hand's bone, past the hand), or the rest (arms, hands), which bends round the
+// body by design. A figure's weapon is tested against its own body.
+enum OverlapPart : u8 {
+    PART_OTHER,
+    PART_BODY,
+    PART_HELD
+};
+constexpr int OVERLAP_HAND_R = 5, OVERLAP_HAND_L = 8;   // the human rig's hand bones
+constexpr f32 OVERLAP_HAND_REACH = 2.2f;   // a hand's reach from its joint, in a 20-unit figure
+
+struct OverlapTriangle {
+    f32 p[3][3];
+    f32 lo[3], hi[3];
+    int item;
+    u8 part;    // OverlapPart
+};
+
+static bool overlap_body_bone(int bone)
+{
+    return bone <= 2 || (bone >= 9 && bone <= 14);
+}
+
+// The part of the figure's triangle `polygon` (model space, posed and scaled by `scale`).
+static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const Polygon &polygon, f32 scale)
+{
+    if (!tag.figure || scene_figure_style(tag.kind).body != BODY_HUMAN)
+        return PART_OTHER;
+    const Model *model = figure->model;
+    int bone = model->bone_a[polygon.corner[0]];
+    if (overlap_body_bone(bone))
+        return PART_BODY;
+    if (bone != OVERLAP_HAND_R && bone != OVERLAP_HAND_L)
+        return PART_OTHER;
+    f32 hand[3];
+    skeleton_bone_point(&figure->skeleton, bone, hand);
+    f32 reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / 20.0f * scale;
+    for (int k = 0; k < 3; k++) {
+        const f32 *v = model->pos[polygon.corner[k]];
+        f32 d = std::sqrt((v[0] - hand[0] * scale) * (v[0] - hand[0] * scale) + (v[1] - hand[1] * scale) * (v[1] - hand[1] * scale) +
+                          (v[2] - hand[2] * scale) * (v[2] - hand[2] * scale));
+        if (d < reach)
+            return PART_OTHER;
+    }
+    return PART_HELD;
+}
+
+// The item's drawn triangles, turned and moved as the picture places it.
+static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag, int index,
+                              std::vector<OverlapTriangle> *out)
+{
+    const Model *model = item.figure->model;
+    const ModelPlacement &at = item.placement;
+    f32 c = std::cos(at.heading * OVERLAP_DEGREES), s = std::sin(at.heading * OVERLAP_DEGREES);
+    for (int i = 0; i < model->polygon_count; i++) {
+        const Polygon &polygon = model->polygons[i];
+        if (polygon.pass >= OVERLAP_NEVER_DRAWN)
+            continue;
+        OverlapTriangle t;
+        t.item = index;
+        t.part = overlap_part(item.figure, tag, polygon, tag.scale);
+        for (int k = 0; k < 3; k++) {
+            const f32 *v = model->pos[polygon.corner[k]];
+            t.p[k][0] = at.pos_x + v[0] * c - v[1] * s;
+            t.p[k][1] = at.pos_y + v[0] * s + v[1] * c;
+            t.p[k][2] = at.pos_z + v[2];
+        }
+        for (int a = 0; a < 3; a++) {
+            t.lo[a] = std::min({t.p[0][a], t.p[1][a], t.p[2][a]});
+            t.hi[a] = std::max({t.p[0][a], t.p[1][a], t.p[2][a]});
+        }
+        out->push_back(t);
+    }
+}
+
+static void sub(const f32 a[3], const f32 b[3], f32 out[3])
+{
+    for (int k = 0; k < 3; k++)
+        out[k] = a[k] - b[k];
+}
+
+static void cross(const f32 a[3], const f32 b[3], f32 out[3])
+{
+    out[0] = a[1] * b[2] - a[2] * b[1];
+    out[1] = a[2] * b[0] - a[0] * b[2];
+    out[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+static f32 dot(const f32 a[3], const f32 b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Whether the segment a..b passes through the triangle (strictly inside its span).
+static bool segment_crosses(const f32 a[3], const f32 b[3], const OverlapTriangle &t)
+{
+    f32 dir[3], e1[3], e2[3], h[3], q[3], from[3];
+    sub(b, a, dir);
+    sub(t.p[1], t.p[0], e1);
+    sub(t.p[2], t.p[0], e2);
+    cross(dir, e2, h);
+    f32 det = dot(e1, h);
+    if (std::fabs(det) < 1e-9f)
+        return false;
+    f32 inv = 1.0f / det;
+    sub(a, t.p[0], from);
+    f32 u = dot(from, h) * inv;
+    if (u < 0.0f || u > 1.0f)
+        return false;
+    cross(from, e1, q);
+    f32 v = dot(dir, q) * inv;
+    if (v < 0.0f || u + v > 1.0f)
+        return false;
+    f32 along = dot(e2, q) * inv;
+    return along > 0.0f && along < 1.0f;
+}
+
+static bool triangles_meet(const OverlapTriangle &a, const OverlapTriangle &b)
+{
+    for (int k = 0; k < 3; k++)
+        if (a.hi[k] < b.lo[k] || b.hi[k] < a.lo[k])
+            return false;
+    for (int e = 0; e < 3; e++) {
+        if (segment_crosses(a.p[e], a.p[(e + 1) % 3], b) || segment_crosses(b.p[e], b.p[(e + 1) % 3], a))
+            return true;
+    }
+    return false;
+}
+
+static long long overlap_cell_key(int x, int y, int z)
+{
+    return (static_cast<long long>(x + 4096) << 40) | (static_cast<long long>(y + 4096) << 20) | (z + 4096);
+}
+
+// Per pair of items (a * count + b, a < b): how many pairs of their triangles meet.
+static std::vector<int> overlap_count(const std::vector<OverlapTriangle> &triangles, int count,
+                                      const std::vector<bool> &tested)
+{
+    std::unordered_map<long long, std::vector<int>> cells;
+    for (int i = 0; i < static_cast<int>(triangles.size()); i++) {
+        const OverlapTriangle &t = triangles[i];
+        int lo[3], hi[3];
+        for (int k = 0; k < 3; k++) {
+            lo[k] = static_cast<int>(std::floor(t.lo[k] / OVERLAP_CELL));
+            hi[k] = static_cast<int>(std::floor(t.hi[k] / OVERLAP_CELL));
+        }
+        for (int x = lo[0]; x <= hi[0]; x++)
+            for (int y = lo[1]; y <= hi[1]; y++)
+                for (int z = lo[2]; z <= hi[2]; z++)
+                    cells[overlap_cell_key(x, y, z)].push_back(i);
+    }
+    std::vector<int> hits(static_cast<size_t>(count) * count, 0);
+    std::unordered_map<long long, bool> counted;   // a pair of triangles sharing several cells counts once
+    for (const auto &cell : cells) {
+        const std::vector<int> &list = cell.second;
+        for (size_t i = 0; i < list.size(); i++)
+            for (size_t j = i + 1; j < list.size(); j++) {
+                const OverlapTriangle &a = triangles[list[i]], &b = triangles[list[j]];
+                int lo = std::min(a.item, b.item), hi = std::max(a.item, b.item);
+                bool own = lo == hi && a.part != b.part && a.part != PART_OTHER && b.part != PART_OTHER;
+                if (lo == hi ? !own : !tested[lo * count + hi])
+                    continue;
+                long long key = static_cast<long long>(std::min(list[i], list[j])) * 1000003 + std::max(list[i], list[j]);
+                if (counted.count(key) || !triangles_meet(a, b))
+                    continue;
+                counted[key] = true;
+                hits[lo * count + hi]++;
+            }
+    }
+    return hits;
+}
+
+static const char *const prop_names[] = {"none", "throne", "altar", "anvil", "column", "temple", "brazier", "statue",
+                                         "ship", "tree", "rock", "cloud", "sun", "moon", "thread", "water", "plinth", "sparks", "stars", "steps", "cold altar"};
+static_assert(std::size(prop_names) == PROP_COUNT, "one name per prop");
+
+// A fighter by its model's entry, a picture figure by its own name, a prop by its kind's.
+static std::string scene_item_name(const SceneItemTag &tag)
+{
+    if (!tag.figure)
+        return tag.kind < PROP_COUNT ? prop_names[tag.kind] : "prop";
+    if (tag.kind >= CHARACTER_COUNT)
+        return picture_figures[tag.kind - WHO_PICTURE_FIRST].name;
+    FigureSource source;
+    figure_source_of(tag.kind, 0, &source);
+    return source.model;
+}
+
+void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count)
+{
+    std::vector<OverlapTriangle> triangles;
+    std::vector<bool> tested(static_cast<size_t>(count) * count, false);
+    for (int a = 0; a < count; a++)
+        for (int b = a + 1; b < count; b++)
+            tested[a * count + b] = tags[a].tested && tags[b].tested && tags[a].seat_of != b && tags[b].seat_of != a &&
+                                    (tags[a].figure || tags[b].figure || tags[a].kind == PROP_THREAD ||
+                                     tags[b].kind == PROP_THREAD);
+    for (int i = 0; i < count; i++)
+        if (tags[i].tested)
+            overlap_triangles(items[i], tags[i], i, &triangles);
+    std::vector<int> hits = overlap_count(triangles, count, tested);
+    SceneOverlapRecord record = {entry, {}};
+    for (int a = 0; a < count; a++)
+        for (int b = a; b < count; b++) {
+            int n = hits[a * count + b];
+            if (n == 0)
+                continue;
+            char line[160];
+            if (a == b)
+                snprintf(line, sizeof line, "what figure %s %d holds through its own body (%d places)",
+                         scene_item_name(tags[a]).c_str(), a, n);
+            else
+                snprintf(line, sizeof line, "%s %s %d through %s %s %d (%d places)", tags[a].figure ? "figure" : "prop",
+                         scene_item_name(tags[a]).c_str(), a, tags[b].figure ? "figure" : "prop",
+                         scene_item_name(tags[b]).c_str(), b, n);
+            fprintf(stderr, "databuild: %s: %s\n", entry, line);
+            record.hits.push_back(line);
+        }
+    overlap_records.push_back(record);
+}
+
+const std::vector<SceneOverlapRecord> &scene_overlap_records()
+{
+    return overlap_records;
+}
+
+bool scene_overlap_write(const std::string &path)
+{
+    FILE *out = fopen(path.c_str(), "w");
+    if (!out)
+        return false;
+    for (const SceneOverlapRecord &record : overlap_records) {
+        if (record.hits.empty())
+            fprintf(out, "%s clear\n", record.entry.c_str());
+        for (const std::string &hit : record.hits)
+            fprintf(out, "%s %s\n", record.entry.c_str(), hit.c_str());
+    }
+    return fclose(out) == 0;
+}
