@@ -58,7 +58,7 @@ static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const
         return PART_OTHER;
     f32 hand[3];
     skeleton_bone_point(&figure->skeleton, bone, hand);
-    f32 reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / 20.0f * scale;
+    f32 reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / FIGURE_HEIGHT * scale;
     for (int k = 0; k < 3; k++) {
         const f32 *v = model->pos[polygon.corner[k]];
         f32 d = std::sqrt((v[0] - hand[0] * scale) * (v[0] - hand[0] * scale) + (v[1] - hand[1] * scale) * (v[1] - hand[1] * scale) +

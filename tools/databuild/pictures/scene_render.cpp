@@ -122,7 +122,7 @@ static void scene_drawn_place(SceneDrawn *drawn, f32 x, f32 y, f32 z, f32 headin
 // The figure's size over a 20-unit figure's.
 static f32 scene_figure_unit(const SceneFigure &f)
 {
-    return scene_figure_style(f.who).height / 20.0f * (f.scale > 0.0f ? f.scale : 1.0f);
+    return scene_figure_style(f.who).height / FIGURE_HEIGHT * (f.scale > 0.0f ? f.scale : 1.0f);
 }
 
 static bool scene_enthroned(const SceneFigure &f)
