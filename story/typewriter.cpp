@@ -82,18 +82,6 @@ void story_quad_set(int i, u32 slot, f32 half_w, f32 half_h, f32 x, f32 y, f32 z
     q->velocity[2] = vz;
 }
 
-void story_quad_motion(int i, u32 flags, f32 step, f32 vx, f32 vy, f32 vz)
-{
-    if (i < 0 || i >= STORY_QUADS)
-        return;
-    StoryQuad *q = &story_quads[i];
-    q->flags = flags;
-    q->alpha_step = step;
-    q->velocity[0] = vx;
-    q->velocity[1] = vy;
-    q->velocity[2] = vz;
-}
-
 bool story_end_wait_over()
 {
     if (story_end_stamp == 0)
@@ -247,9 +235,15 @@ void story_screen_draw()
     story_screen_state_set();
     if (story_kind == STORY_INTRO)
         intro_logos_draw();
+    // Each quad drawn where the screen's perspective shows it, on the plane at script z 0:
+    // the same pixels as the quad at its own depth, and the same rectangle every reader of
+    // story_quad_rect finds.
+    static const f32 origin[3] = {0, 0, 0};
     for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
         const StoryQuad *q = &story_quads[i];
-        story_picture_draw(q->texture, q->corners, q->position, q->alpha);
+        StoryRect r = story_quad_rect(q);
+        const f32 corners[4][3] = {{r.left, r.top, 0}, {r.left, r.bottom, 0}, {r.right, r.bottom, 0}, {r.right, r.top, 0}};
+        story_picture_draw(q->texture, corners, origin, q->alpha);
     }
     story_lines_draw();
 }

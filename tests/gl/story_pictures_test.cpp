@@ -27,7 +27,7 @@
 namespace {
 
 // The screen at the pictures' depth (script z 0), half-width and half-height in story units.
-constexpr float SCREEN_HALF_W = 8.408f, SCREEN_HALF_H = 6.306f;
+constexpr float SCREEN_HALF_W = STORY_SCREEN_HALF_W, SCREEN_HALF_H = STORY_SCREEN_HALF_H;
 
 // A picture's rectangle on the screen plane at script z 0: left, right, top, bottom.
 struct ScreenRect {
@@ -60,9 +60,8 @@ std::vector<Shown> quads_on_screen()
         const char *entry = q.texture < SCREEN_TEXTURES ? story_slot_entries[q.texture] : nullptr;
         if (!entry || q.alpha <= 0.0f)
             continue;
-        float s = 20.0f / (20.0f - q.position[2]);
-        ScreenRect r = {(q.position[0] + q.corners[0][0]) * s, (q.position[0] + q.corners[2][0]) * s,
-                        (q.position[1] + q.corners[0][1]) * s, (q.position[1] + q.corners[2][1]) * s};
+        StoryRect at = story_quad_rect(&q);
+        ScreenRect r = {at.left, at.right, at.top, at.bottom};
         if (r.r > -SCREEN_HALF_W && r.l < SCREEN_HALF_W && r.b < SCREEN_HALF_H && r.t > -SCREEN_HALF_H)
             out.push_back({short_name(entry), r, entry, static_cast<int>(i), q.alpha, false});
     }
@@ -84,7 +83,8 @@ std::vector<Shown> ending_on_screen()
         u32 at = i == 0 && k > 0 ? k - 1 : k;
         if (alpha[i] > 0.0f && entry)
             out.push_back({short_name(entry),
-                           {ending_quad_left[at], ending_quad_right[at], ending_quad_top[at], ending_quad_bottom[at]},
+                           {ending_pictures[at].rect.left, ending_pictures[at].rect.right, ending_pictures[at].rect.top,
+                            ending_pictures[at].rect.bottom},
                            entry, -1, alpha[i], i == 0});
     }
     return out;
@@ -258,7 +258,7 @@ protected:
         p1_character = id;
         ASSERT_EQ(ending_start(), 0) << id;
         for (int t = 0; t < 30000 && game_state == STATE_CHARACTER_ENDING; t++) {
-            if (++story_ticks > 120)
+            if (++story_ticks > ENDING_START_WAIT)
                 ending_tick();
             each_tick();
         }
@@ -853,8 +853,8 @@ TEST_F(StoryPictures, AnEndingPictureSlidesInWithoutABorderAcrossTheOther)
             u32 k = std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1);
             bool vertical = dx != 0.0f;   // a picture sliding sideways leads with a vertical edge
             // The leading edge in screen pixels, and which way the picture lies from it.
-            float edge = vertical ? (dx > 0 ? ending_quad_left[k] + dx : ending_quad_right[k] + dx)
-                                  : (dy > 0 ? ending_quad_bottom[k] + dy : ending_quad_top[k] + dy);
+            const StoryRect &rect = ending_pictures[k].rect;
+            float edge = vertical ? (dx > 0 ? rect.left + dx : rect.right + dx) : (dy > 0 ? rect.bottom + dy : rect.top + dy);
             float half = vertical ? SCREEN_HALF_W : SCREEN_HALF_H;
             int limit = vertical ? GL_TEST_WIDTH : GL_TEST_HEIGHT;
             int px = static_cast<int>(std::lround((edge / half * 0.5f + 0.5f) * limit));

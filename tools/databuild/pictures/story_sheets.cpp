@@ -29,7 +29,6 @@ constexpr int SHEET_CAPTION_PX = 11, SHEET_CAPTION_H = 16;   // the picture's na
 constexpr int SHEET_TITLE_PX = 22, SHEET_TITLE_H = 40;
 constexpr int SHEET_QUALITY = 88;
 constexpr int SHEET_TICKS = 30000;       // more than the longest script takes
-constexpr int ENDING_HOLD_TICKS = 120;   // the logic tick's wait before an ending's first step
 
 // ---- silent tunes ----------------------------------------------------------------------------
 // The scripts start their tunes; here they play into nothing.
@@ -98,16 +97,14 @@ static int story_line_key()
 // The quads on show now, placed as the screen's perspective places them.
 static std::vector<SheetQuad> quads_on_screen()
 {
-    constexpr f32 EYE = 20.0f;   // the eye's distance from the pictures' depth
     std::vector<SheetQuad> shown;
     for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
         const StoryQuad &q = story_quads[i];
         const char *entry = q.texture < SCREEN_TEXTURES ? story_slot_entries[q.texture] : nullptr;
         if (!entry || q.alpha <= 0.0f)
             continue;
-        f32 s = EYE / (EYE - q.position[2]);
-        shown.push_back({entry, (q.position[0] + q.corners[0][0]) * s, (q.position[0] + q.corners[2][0]) * s,
-                         (q.position[1] + q.corners[0][1]) * s, (q.position[1] + q.corners[2][1]) * s, q.alpha});
+        StoryRect r = story_quad_rect(&q);
+        shown.push_back({entry, r.left, r.right, r.top, r.bottom, q.alpha});
     }
     return shown;
 }
@@ -190,7 +187,7 @@ static bool sheet_walk(int script, int character, std::vector<SheetLine> *lines)
         switch (script) {
         case SHEET_INTRO: intro_tick(); break;
         case SHEET_ENDING:
-            if (++story_ticks > ENDING_HOLD_TICKS)
+            if (++story_ticks > ENDING_START_WAIT)
                 ending_tick();
             break;
         default:
@@ -249,7 +246,7 @@ static const PaintCanvas *made_picture(const std::vector<StoryMade> &made, const
 static void sheet_screen(PaintCanvas &sheet, const std::vector<SheetQuad> &screen, const std::vector<StoryMade> &made,
                          int y0)
 {
-    constexpr f32 HALF_W = 8.408f, HALF_H = 6.306f;   // the screen at the pictures' depth, story units
+    constexpr f32 HALF_W = STORY_SCREEN_HALF_W, HALF_H = STORY_SCREEN_HALF_H;
     const int w = SHEET_THUMB_H * 4 / 3, h = SHEET_THUMB_H, x0 = SHEET_PAD + (SHEET_THUMB_W - w) / 2;
     paint_rect(sheet, x0, y0, x0 + w, y0 + h, paint_rgb(0, 0, 0), 1.0f);
     for (const SheetQuad &q : screen) {

@@ -1,0 +1,93 @@
+// The story's quad scripts as tables: the opening story, both faction endings and the twelve
+// character endings, run tick by tick without their pictures, give the same quads and pictures
+// at every tick as the scripts always gave. A fingerprint of every tick's state stands for the
+// whole run: a moved quad, a changed step or a cue a tick early changes it.
+#include "game/game.h"
+#include "story/story.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fingerprint {
+    unsigned long long hash = 1469598103934665603ull;
+    void mix(const void *data, size_t size)
+    {
+        const unsigned char *bytes = static_cast<const unsigned char *>(data);
+        for (size_t i = 0; i < size; i++)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    // The quads on show and where the script stands (not how far the typing is into a page:
+    // the texts may move pause spaces within a page).
+    void mix_quads()
+    {
+        mix(&story_quad_count, sizeof story_quad_count);
+        mix(story_quads, sizeof(StoryQuad) * story_quad_count);
+        mix(&story_scene, sizeof story_scene);
+        mix(&story_page, sizeof story_page);
+    }
+    void mix_ending()
+    {
+        mix(&story_picture_fade, sizeof story_picture_fade);
+        mix(&story_picture_index, sizeof story_picture_index);
+        mix(&ending_texture, sizeof ending_texture);
+        mix(&ending_prev_texture, sizeof ending_prev_texture);
+        mix(&ending_draw_mode, sizeof ending_draw_mode);
+        mix(&story_page, sizeof story_page);
+        mix(&story_end_stamp, sizeof story_end_stamp);
+    }
+};
+
+struct ScriptRun {
+    int ticks;
+    unsigned long long hash;
+};
+
+TEST(StoryScripts, TheQuadScriptsGiveTheirQuadsAtEveryTick)
+{
+    // By StoryKind: Ares' ending, the heroes', the opening story.
+    const ScriptRun expected[] = {{6616, 0xff9fb5f531fd128cull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
+    for (u8 kind = STORY_ARES_WON; kind <= STORY_INTRO; kind++) {
+        Fingerprint print;
+        story_script_begin(kind);
+        print.mix_quads();
+        int ticks = 0;
+        for (; !story_told() && ticks < 30000; ticks++) {
+            if (story_screen_step())
+                story_scene_apply();
+            print.mix_quads();
+        }
+        EXPECT_EQ(ticks, expected[kind].ticks) << story_scripts[kind].name;
+        EXPECT_EQ(print.hash, expected[kind].hash) << story_scripts[kind].name;
+    }
+}
+
+TEST(StoryScripts, TheEndingsGiveTheirPicturesAtEveryTick)
+{
+    const ScriptRun expected[CHARACTER_COUNT] = {
+        {3447, 0x351e188354a34a6ull},   {8117, 0x3eccbfa36b5477e8ull}, {5877, 0x34a9f885c1a190c4ull},
+        {9787, 0x69383230a0aa0d56ull},  {5867, 0x837a2f45b70c4edull},  {6777, 0x547ee4e994e06129ull},
+        {6137, 0x8b3498905e959321ull},  {4577, 0x7f6203e36197dc68ull}, {3597, 0x1b9ef4a1f1fa49efull},
+        {2857, 0x2d04d1d695b8c3d3ull},  {3467, 0x16ff17d3f38cf5f5ull}, {2924, 0xfd2f6ff7f169b860ull},
+    };
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        Fingerprint print;
+        ending_script_begin(id);
+        print.mix_ending();
+        int ticks = 0;
+        for (; story_end_stamp == 0 && ticks < 30000; ticks++) {
+            if (++story_ticks > ENDING_START_WAIT) {
+                if (ending_told())
+                    story_end_stamp = story_ticks;
+                else
+                    ending_step();
+            }
+            print.mix_ending();
+        }
+        EXPECT_EQ(ticks, expected[id].ticks) << "ending " << id;
+        EXPECT_EQ(print.hash, expected[id].hash) << "ending " << id;
+    }
+}
+
+}  // namespace
