@@ -146,6 +146,9 @@ int story_music_fade_volume(u32 elapsed);
 // STATE_INTRO and STATE_FACTION_ENDING: the logos (opening story), the quads, the lines.
 void story_screen_draw();
 void story_lines_draw();
+// The rows the three lines are printed in, story units at the pictures' depth (the screen's
+// width across).
+StoryRect story_lines_band();
 
 // ---- opening story (intro.cpp) ------------------------------------------------------------
 // Starts it: 0, or 1 when its tune fails, 2 when a picture fails (load_error set on both).

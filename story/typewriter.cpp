@@ -34,7 +34,6 @@ constexpr u32 TYPE_TICK_A = 0, TYPE_TICK_B = 5;
 constexpr u32 FULL_PAGE = STORY_LINES;
 constexpr u32 MUSIC_FADE_TICKS = 240;
 constexpr f32 MUSIC_FADE_PER_TICK = 0.0041666669f;   // 1/240 in single precision, as it always was
-constexpr f32 SCREEN_DEPTH = -20.0f;
 constexpr f32 LINE_X = -27.0f, LINE_Z = -70.0f;
 constexpr f32 LINE_Y[STORY_LINES] = {-13.0f, -16.0f, -19.0f};
 
@@ -176,6 +175,14 @@ int story_music_fade_volume(u32 elapsed)
     return static_cast<int>(static_cast<f32>(music_volume) * (1.0f - static_cast<f32>(elapsed) * MUSIC_FADE_PER_TICK));
 }
 
+StoryRect story_lines_band()
+{
+    f32 to_pictures = STORY_EYE_DISTANCE / -LINE_Z;   // the lines lie at depth 70, the pictures at 20
+    f32 height = font_layouts[FONT_TEXT].quad_height;
+    return {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, (LINE_Y[0] + height) * to_pictures,
+            LINE_Y[STORY_LINES - 1] * to_pictures};
+}
+
 void story_lines_draw()
 {
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -219,7 +226,7 @@ void story_screen_state_set()
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, SCREEN_DEPTH);
+    glTranslatef(0.0f, 0.0f, -STORY_EYE_DISTANCE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     texture_unit1_off();
