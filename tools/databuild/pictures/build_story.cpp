@@ -48,8 +48,7 @@ static VaseScene game_logo()
     return s;
 }
 
-// Every story picture made so far, for the storyboard sheets, and where its cast fell on it.
-static std::vector<StoryMade> story_made;
+// Where each story picture's cast fell on it, as the pictures are made.
 static std::string story_casts;
 
 // The picture of an entry, rendered from its scene row; a row its table does not have yet
@@ -75,7 +74,6 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
 
 static int add_canvas(const char *entry, const PaintCanvas &c, bool jpeg)
 {
-    story_made.push_back({entry, c});
     Bytes out = jpeg ? vase_jpeg(c) : vase_tga(c);
     if (out.empty()) {
         fprintf(stderr, "databuild: cannot encode %s\n", entry);
@@ -142,7 +140,6 @@ static bool story_casts_write(const char *data_dir)
 
 int build_story(const char *data_dir)
 {
-    story_made.clear();
     story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
@@ -161,5 +158,5 @@ int build_story(const char *data_dir)
     }
     archive_add("titulo/intro_brisvale.jpg", maker);
     archive_add("titulo/logov.jpg", logo);
-    return story_casts_write(data_dir) && story_sheets_write(data_dir, story_made);
+    return story_casts_write(data_dir) && story_sheets_write(data_dir);
 }

@@ -182,9 +182,7 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
     }
 }
 
-// True once per line, in the tick its last word is typed (only its pause spaces or its break
-// remain); `last` holds the line already noted.
-static bool line_moment(int *last)
+bool story_line_moment(int *last)
 {
     if (story_line >= STORY_LINES)
         return false;
@@ -194,6 +192,18 @@ static bool line_moment(int *last)
     if (line[std::strspn(line, " ")] == '\0' || (*rest != '\n' && *rest != '\0') || key == *last)
         return false;
     *last = key;
+    return true;
+}
+
+bool story_page_words_done()
+{
+    u32 line = story_line;
+    for (const char *c = story_read_ptr; *c; c++) {
+        if (*c == '\n' && ++line >= STORY_LINES)
+            return true;
+        if (*c != '\n' && *c != ' ')
+            return false;
+    }
     return true;
 }
 
@@ -267,7 +277,7 @@ static void quad_script_walk(u8 kind)
                 slots_note(script.scenes[story_scene], slots);
             story_scene_apply();
         }
-        observe(quads_shown(slots), false, line_moment(&last));
+        observe(quads_shown(slots), false, story_line_moment(&last));
     }
 }
 
@@ -297,7 +307,7 @@ static void ending_walk(int id)
         if (ending_told())
             break;
         ending_step();
-        observe(ending_shown(id), true, line_moment(&last));
+        observe(ending_shown(id), true, story_line_moment(&last));
     }
 }
 
