@@ -135,6 +135,12 @@ StoryRect story_quad_rect(const StoryQuad *q);
 
 // One typing tick (a character every 5 ticks); true when a new page was started in it.
 bool story_typewriter_step();
+// True once per line, in the tick its last word is typed (only its pause spaces or its break
+// remain): the moment a reader has the whole line. `last` holds the line already reported
+// (-1 at a screen's start). For the builder's boards and the tests of the story's pages.
+bool story_line_moment(int *last);
+// True when nothing but pauses and breaks remains of the page on screen.
+bool story_page_words_done();
 // True when the page just started is a cue of the current scene (and marks it run).
 bool story_cue_due();
 // One tick of the first story_quad_count quads: move, fade, alpha kept in 0..1.

@@ -1,7 +1,7 @@
-// The story's quad scripts as tables: the opening story, both faction endings and the twelve
-// character endings, run tick by tick without their pictures, give the same quads and pictures
-// at every tick as the scripts always gave. A fingerprint of every tick's state stands for the
-// whole run: a moved quad, a changed step or a cue a tick early changes it.
+// The story's scripts as tables: the opening story, both faction endings and the twelve
+// character endings, run tick by tick without their pictures, give the quads and pictures they
+// were written to give at every tick. A fingerprint of every tick's state stands for the whole
+// run: a moved quad, a changed step, a cue or a page turn a tick early changes it.
 #include "game/game.h"
 #include "story/story.h"
 
@@ -47,7 +47,7 @@ struct ScriptRun {
 TEST(StoryScripts, TheQuadScriptsGiveTheirQuadsAtEveryTick)
 {
     // By StoryKind: Ares' ending, the heroes', the opening story.
-    const ScriptRun expected[] = {{6616, 0xff9fb5f531fd128cull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
+    const ScriptRun expected[] = {{6611, 0xfe354eacd2c34d4bull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
     for (u8 kind = STORY_ARES_WON; kind <= STORY_INTRO; kind++) {
         Fingerprint print;
         story_script_begin(kind);
@@ -66,10 +66,10 @@ TEST(StoryScripts, TheQuadScriptsGiveTheirQuadsAtEveryTick)
 TEST(StoryScripts, TheEndingsGiveTheirPicturesAtEveryTick)
 {
     const ScriptRun expected[CHARACTER_COUNT] = {
-        {3447, 0x351e188354a34a6ull},   {8117, 0x3eccbfa36b5477e8ull}, {5877, 0x34a9f885c1a190c4ull},
+        {3442, 0x25ef991fc5cfeddfull},   {8117, 0x3eccbfa36b5477e8ull}, {5872, 0x54c93344530afb62ull},
         {9787, 0x69383230a0aa0d56ull},  {5867, 0x837a2f45b70c4edull},  {6777, 0x547ee4e994e06129ull},
-        {6137, 0x8b3498905e959321ull},  {4577, 0x7f6203e36197dc68ull}, {3597, 0x1b9ef4a1f1fa49efull},
-        {2857, 0x2d04d1d695b8c3d3ull},  {3467, 0x16ff17d3f38cf5f5ull}, {2924, 0xfd2f6ff7f169b860ull},
+        {6137, 0x8b3498905e959321ull},  {4577, 0x7f6203e36197dc68ull}, {3587, 0x56a9f6a77782bed5ull},
+        {2847, 0x6e78c8f8464c8f9ull},  {3467, 0x16ff17d3f38cf5f5ull}, {2924, 0xfd2f6ff7f169b860ull},
     };
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         Fingerprint print;

@@ -66,12 +66,6 @@ const SceneRow *story_scene_row(const char *entry);
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
                          SceneWindow *cast = nullptr);
 
-// story_framing.cpp: true once per line, in the tick its last word is typed (only its pause
-// spaces or its break remain); `last` holds the line already noted (-1 at a script's start).
-bool story_line_moment(int *last);
-// True when nothing but pauses and breaks remains of the page on screen.
-bool story_page_words_done();
-
 // story_sheets.cpp: the screen boards (figure-sheets/screens-<script>.jpg beside the data set),
 // every page of every script as the game draws it when its last word is typed, beside its
 // lines; after the story's pictures and the fonts are in the archive. False after a message.

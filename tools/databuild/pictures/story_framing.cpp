@@ -182,31 +182,6 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
     }
 }
 
-bool story_line_moment(int *last)
-{
-    if (story_line >= STORY_LINES)
-        return false;
-    const char *line = story_lines[story_line];
-    const char *rest = story_read_ptr + std::strspn(story_read_ptr, " ");
-    int key = static_cast<int>(story_page * STORY_LINES + story_line);
-    if (line[std::strspn(line, " ")] == '\0' || (*rest != '\n' && *rest != '\0') || key == *last)
-        return false;
-    *last = key;
-    return true;
-}
-
-bool story_page_words_done()
-{
-    u32 line = story_line;
-    for (const char *c = story_read_ptr; *c; c++) {
-        if (*c == '\n' && ++line >= STORY_LINES)
-            return true;
-        if (*c != '\n' && *c != ' ')
-            return false;
-    }
-    return true;
-}
-
 // ---- the quad scripts ----------------------------------------------------------------------------
 static void slots_note(const StoryScene &scene, const char *slots[])
 {
