@@ -13,8 +13,8 @@
 
 const StoryQuadShape &story_shape(const char *entry)
 {
-    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, STORY_GROUND_BANDED}, STORY_PICTURE_SIZE,
-                                         nullptr};
+    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, STORY_GROUND_BANDED, SCENE_WHOLE},
+                                         STORY_PICTURE_SIZE, nullptr};
     for (const StoryQuadShape &shape : story_quad_shapes())
         if (strcmp(shape.entry, entry) == 0)
             return shape;
@@ -74,7 +74,7 @@ static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band
         for (int x = 0; x < c.w; x++) {
             f32 u = (x + 0.5f) / c.w, k = row;
             if (opaque) {
-                f32 off = std::max({frame.u0 - u, u - frame.u1, frame.v0 - v, v - frame.v1});
+                f32 off = std::max({frame.seen.u0 - u, u - frame.seen.u1, frame.seen.v0 - v, v - frame.seen.v1});
                 k *= 1.0f - STORY_EDGE_DIM * paint_smooth(0.0f, STORY_EDGE_DIM_REACH, off);
             }
             PaintColour &p = paint_pixel(c, x, y);

@@ -25,6 +25,7 @@ struct StoryFrame {
     f32 u0, u1, v0, v1;       // the window, 0..1 across and down the texture
     f32 shade_v0, shade_v1;   // rows under the narration, darkened (none when v1 <= v0)
     StoryGround ground;
+    SceneWindow seen;         // all of it the screen shows once it is in (more shows only while it slides)
 };
 
 struct StoryQuadShape {

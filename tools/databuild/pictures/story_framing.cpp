@@ -41,6 +41,8 @@ struct Seen {
     f32 width = 0, height = 0;
     bool subject = false, shown = false;
     SceneWindow window = {0, 1, 0, 1}, shown_window = {0, 1, 0, 1};
+    bool on_screen = false;
+    SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
     f32 shade_v0 = 1, shade_v1 = 0;
     f32 need_w = 0, need_h = 0;     // the largest it stands on the screen, pixels
     bool zooms = false, ending = false;
@@ -138,6 +140,22 @@ static f32 ground_under(const std::vector<OnScreen> &shown, size_t i, const char
     return best;
 }
 
+// What the screen shows of a picture on it at all: how large it stands, whether it zooms, and
+// (once it is in) which part of it shows.
+static void seen_widen(Seen *s, const OnScreen &o)
+{
+    const StoryRect screen = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_H, -STORY_SCREEN_HALF_H};
+    SceneWindow all = window_on(o.whole, o.drawn, screen, -1e9f, 1e9f);
+    if (o.settled)
+        s->seen = s->on_screen ? SceneWindow{std::min(s->seen.u0, all.u0), std::max(s->seen.u1, all.u1),
+                                             std::min(s->seen.v0, all.v0), std::max(s->seen.v1, all.v1)}
+                               : all;
+    s->on_screen = s->on_screen || o.settled;
+    s->need_w = std::max(s->need_w, s->width / (2.0f * STORY_SCREEN_HALF_W) * SCREEN_W);
+    s->need_h = std::max(s->need_h, s->height / (2.0f * STORY_SCREEN_HALF_H) * SCREEN_H);
+    s->zooms = s->zooms || o.zooms;
+}
+
 // What one tick shows, noted against each picture on the screen; `moment`: a line's last word
 // has just been typed, and what the screen shows of the pictures now is what frames them.
 static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment)
@@ -153,9 +171,7 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         s.ending = s.ending || ending;
         if (o.alpha <= 0.0f)
             continue;
-        s.need_w = std::max(s.need_w, s.width / (2.0f * STORY_SCREEN_HALF_W) * SCREEN_W);
-        s.need_h = std::max(s.need_h, s.height / (2.0f * STORY_SCREEN_HALF_H) * SCREEN_H);
-        s.zooms = s.zooms || o.zooms;
+        seen_widen(&s, o);
         const char *under = nullptr;
         f32 ground = ground_under(shown, i, &under);
         if (o.alpha >= SHOWN_ALPHA && ground >= LAID_OVER) {
@@ -310,7 +326,8 @@ static StoryQuadShape shape_of(const Seen &s)
     if (row && row->backdrop == BACKDROP_CLEAR)
         ground = s.outlives ? STORY_GROUND_OWN : STORY_GROUND_NONE;
     f32 shade0 = std::clamp(s.shade_v0, 0.0f, 1.0f), shade1 = std::clamp(s.shade_v1, 0.0f, 1.0f);
-    return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground}, long_side(s),
+    SceneWindow seen = s.on_screen ? window_meet(s.seen, SCENE_WHOLE) : SCENE_WHOLE;
+    return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground, seen}, long_side(s),
             ground == STORY_GROUND_OWN ? s.laid_over : nullptr};
 }
 
