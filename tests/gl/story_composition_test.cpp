@@ -5,8 +5,15 @@
 // band (where the builder says their cast fell, figure-sheets/story-casts.txt); and every
 // page's words stand complete on the screen for 1.5 s or more before the page clears.
 #include "characters/characters.h"
+#include "engine/engine.h"
+#include "frontend/frontend.h"
+#include "game/game.h"
 #include "story/story.h"
+#include "support/draw_fixtures.h"
+#include "support/fake_audio.h"
 #include "support/test_paths.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,11 +28,13 @@
 
 namespace {
 
-// A picture's window and where its cast fell, 0..1 across and down it.
+// A picture's window, where its cast fell (0..1 across and down it) and its ground.
 struct CastRecord {
     float window[4];
     float cast[4];
+    int ground;
 };
+constexpr int GROUND_NONE = 2, GROUND_OWN = 3;   // the builder's: only figures; figures on their own ground
 
 std::map<std::string, CastRecord> casts_read()
 {
@@ -37,10 +46,11 @@ std::map<std::string, CastRecord> casts_read()
             continue;
         std::istringstream fields(line);
         std::string entry;
-        int width, height, ground;
+        int width, height, ground = 0;
         CastRecord r;
         fields >> entry >> width >> height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
             r.cast[1] >> r.cast[2] >> r.cast[3] >> ground;
+        r.ground = ground;
         if (fields)
             out[entry] = r;
     }
@@ -216,6 +226,92 @@ TEST(StoryPages, EveryPagesWordsStandOneAndAHalfSecondsBeforeItClears)
     }
     EXPECT_GT(pages, 200);
     EXPECT_TRUE(wrong.str().empty()) << wrong.str();
+}
+
+
+// A picture that brings only its figures stands over a picture with a ground; where the script
+// fades that ground out first, the figures keep a ground of their own and never stand over
+// black (the opening story's Zeus among the champions, the six heroes after the forge).
+class StoryGrounds : public DrawTest {
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        casts = casts_read();
+        archive = archive_open(test_data_archive_path().c_str());
+        ASSERT_TRUE(archive && !casts.empty()) << TEST_NO_DATA_SET;
+        previous = asset_archive;
+        asset_archive = archive;
+        fake_audio_install();
+    }
+    void TearDown() override
+    {
+        texture_table_delete(screen_textures, SCREEN_TEXTURES);
+        fake_audio_remove();
+        asset_archive = previous;
+        archive_close(archive);
+    }
+    // The strongest picture with a ground drawn before quad i, under the middle of its rect.
+    float ground_alpha(u32 i)
+    {
+        StoryRect r = story_quad_rect(&story_quads[i]);
+        float cx = (r.left + r.right) * 0.5f, cy = (r.top + r.bottom) * 0.5f, best = -1.0f;
+        for (u32 j = 0; j < i; j++) {
+            const char *entry = story_slot_entries[story_quads[j].texture];
+            StoryRect g = story_quad_rect(&story_quads[j]);
+            if (entry && casts.count(entry) && casts[entry].ground < GROUND_NONE && cx > g.left && cx < g.right &&
+                cy > g.bottom && cy < g.top)
+                best = std::max(best, story_quads[j].alpha);
+        }
+        return best;
+    }
+    // How much of quad i's part of the screen above the narration is lit, 0..1: figures alone
+    // on black light a part of it, figures on a ground of their own nearly all.
+    float lit_share(u32 i)
+    {
+        constexpr int LIT = 8;   // of 255, any channel
+        StoryRect r = story_quad_rect(&story_quads[i]);
+        int x0, y0, x1, y1;
+        eye_to_pixel(std::max(r.left, -STORY_SCREEN_HALF_W), std::max(r.bottom, story_lines_band().top), -STORY_EYE_DISTANCE,
+                     &x0, &y0);
+        eye_to_pixel(std::min(r.right, STORY_SCREEN_HALF_W), std::min(r.top, STORY_SCREEN_HALF_H), -STORY_EYE_DISTANCE, &x1,
+                     &y1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        story_screen_draw();
+        std::vector<u8> pixels = window_pixels();
+        int lit = 0, count = 0;
+        for (int y = std::max(0, std::min(y0, y1)); y < std::min(GL_TEST_HEIGHT, std::max(y0, y1)); y++)
+            for (int x = std::max(0, x0); x < std::min(GL_TEST_WIDTH, x1); x++, count++) {
+                const u8 *p = &pixels[(static_cast<size_t>(y) * GL_TEST_WIDTH + x) * 4];
+                lit += std::max({p[0], p[1], p[2]}) > LIT;
+            }
+        return count ? static_cast<float>(lit) / count : 1.0f;
+    }
+    std::map<std::string, CastRecord> casts;
+    ArchiveHandle archive = 0, previous = 0;
+};
+
+TEST_F(StoryGrounds, FiguresOverAGroundThatFadesFirstKeepAGroundOfTheirOwn)
+{
+    constexpr float STRONG = 0.5f, FADED_FIRST = 0.3f;
+    constexpr float GROUNDED = 0.5f;   // figures alone light about a third of their part of the screen
+    constexpr int EVERY = 20;   // ticks between looks
+    ASSERT_EQ(intro_start(), 0);
+    int checked = 0;
+    for (int t = 0; t < 30000 && game_state == STATE_INTRO; t++) {
+        intro_tick();
+        for (u32 i = 0; t % EVERY == 0 && i < story_quad_count && i < STORY_QUADS; i++) {
+            const char *entry = story_slot_entries[story_quads[i].texture];
+            if (!entry || !casts.count(entry) || casts[entry].ground < GROUND_NONE || story_quads[i].alpha < STRONG)
+                continue;
+            float ground = ground_alpha(i);
+            if (ground < 0.0f || ground > story_quads[i].alpha - FADED_FIRST)
+                continue;
+            checked++;
+            EXPECT_GE(lit_share(i), GROUNDED) << entry << " stands over black at tick " << t;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

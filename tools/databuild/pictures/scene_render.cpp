@@ -164,7 +164,8 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
 // the row's camera: the eye turned round the cast by yaw and raised by rise, the view moved
 // back by zoom and shifted by side and lift (window widths and heights). The whole picture
 // is drawn with one perspective whose middle is not the window's: the camera is moved
-// sideways, not turned, so the cast lands in the window unskewed.
+// sideways, not turned, so the cast lands in the window unskewed across; up and down it is
+// tilted, so the eye never sinks under the ground.
 static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, int width, int height,
                                const SceneWindow &w, const BackdropLook &look)
 {
@@ -196,10 +197,12 @@ static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, 
     f32 picture_half_h = window_h * 0.5f / (w.v1 - w.v0), picture_half_w = picture_half_h * width / height;
     f32 cx = w.u0 + w.u1 - 1.0f, cy = 1.0f - (w.v0 + w.v1);
     f32 move_right = cam.side * window_w - cx * picture_half_w, move_up = cam.lift * window_h - cy * picture_half_h;
+    // Across, the eye moves; up and down it tilts instead, so that a window high in the
+    // picture (above the narration) looks down onto the ground before the cast rather than
+    // from under it.
     for (int k = 0; k < 3; k++) {
-        f32 shift = right[k] * move_right + up[k] * move_up;
-        eye[k] += shift;
-        look_at[k] += shift;
+        eye[k] += right[k] * move_right;
+        look_at[k] += right[k] * move_right + up[k] * move_up;
     }
     f32 fov = 2.0f * std::atan(t / (w.v1 - w.v0)) / SCENE_DEGREES;
     f32 light[3] = {-0.5f * std::cos(yaw) - std::sin(yaw) * 0.3f, -0.5f * std::sin(yaw) + std::cos(yaw) * -1.0f, 0.9f};

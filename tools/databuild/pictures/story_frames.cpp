@@ -119,9 +119,11 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
     grounded.stage = under ? under->stage : -1;
     if (!scene_render(&grounded, width, height, &window, false, rgba, cast))
         return false;
-    // Nothing of it past the part the screen shows, nor along the quad's own edges: it adds
-    // no edge to the picture it lies over.
-    const SceneWindow inner = {std::max(window.u0, STORY_OWN_GROUND_EDGE), std::min(window.u1, 1.0f - STORY_OWN_GROUND_EDGE),
+    // Nothing of it along the quad's own edges (it adds no edge to the picture it lies over),
+    // nor above or below the part the screen shows while its lines are read; across, it
+    // reaches as far as the screen ever shows it, past the part its cast shares with others.
+    const SceneWindow &seen = shape.frame.seen;
+    const SceneWindow inner = {std::max(seen.u0, STORY_OWN_GROUND_EDGE), std::min(seen.u1, 1.0f - STORY_OWN_GROUND_EDGE),
                                std::max(window.v0, STORY_OWN_GROUND_EDGE), std::min(window.v1, 1.0f - STORY_OWN_GROUND_EDGE)};
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
