@@ -303,8 +303,21 @@ static bool sheets_make_all(const char *data_dir)
     return ok;
 }
 
+// Whether this build holds the fonts the boards print with (a build of some steps only may not).
+static bool sheet_fonts_built()
+{
+    for (const ZipEntry &entry : archive_entries)
+        if (entry.name == "misc/letra.tga")
+            return true;
+    return false;
+}
+
 bool story_sheets_write(const char *data_dir)
 {
+    if (!sheet_fonts_built()) {
+        fprintf(stderr, "databuild: no fonts in this build: the story's boards are left out\n");
+        return true;
+    }
     if (!figure_render_start())
         return false;
     std::string path;
