@@ -20,7 +20,6 @@ constexpr u8 QUIT_FROM_EXIT_SCREEN = 255;
 constexpr u8 INPUT_REARMED = 255;
 constexpr i32 CHALLENGER_FADE_TICK = 60;     // the challenger's banner shows this long
 constexpr i32 CREDITS_EARNED_TICKS = 250;
-constexpr u32 CHARACTER_ENDING_WAIT = 120;   // ticks before the ending's story starts
 
 void fade_out_start()
 {
@@ -319,7 +318,7 @@ static TickFlow chain_before_fades(i32 &state)
     }
     if (state == STATE_CHARACTER_ENDING) {
         story_ticks++;
-        if (story_ticks > CHARACTER_ENDING_WAIT && story_step(ending_tick, state) == TICK_ENDS)
+        if (story_ticks > ENDING_START_WAIT && story_step(ending_tick, state) == TICK_ENDS)
             return TICK_ENDS;                                           // ends if changed
     }
     if (state == STATE_FACTION_ENDING) {

@@ -65,8 +65,82 @@ void story_scenes_reset(u8 kind);
 // given alpha, flags, alpha step and velocity; a later scene changes single fields directly.
 void story_quad_set(int i, u32 slot, f32 half_w, f32 half_h, f32 x, f32 y, f32 z, f32 alpha, u32 flags,
                     f32 alpha_step, f32 vx, f32 vy, f32 vz);
+// ---- the quad scripts of the opening story and the faction endings (story_scripts.cpp) ---
+// What a script row sets on its quad: its picture (slot, half size, place, alpha 0), its flags,
+// its alpha step, its velocity; the fields a row does not set keep their values.
+constexpr u8 QUAD_SETS_PICTURE = 0x01, QUAD_SETS_FLAGS = 0x02, QUAD_SETS_STEP = 0x04, QUAD_SETS_VELOCITY = 0x08;
+constexpr u8 QUAD_SETS_MOTION = QUAD_SETS_FLAGS | QUAD_SETS_STEP | QUAD_SETS_VELOCITY;
+constexpr u8 QUAD_SETS_ALL = QUAD_SETS_PICTURE | QUAD_SETS_MOTION;
+
+// One row of a quad script: what a scene (0: the start) does to one quad.
+struct StoryQuadEvent {
+    u8 scene;
+    u8 quad;
+    u8 sets;             // QUAD_SETS_ bits
+    u8 slot;             // of screen_textures
+    f32 half_w, half_h;
+    f32 x, y, z;
+    u32 flags;           // QUAD_MOVE, QUAD_FADE
+    f32 alpha_step;      // per tick
+    f32 vx, vy, vz;      // per tick
+};
+
+// A picture a scene loads into a slot of screen_textures (slot -1 ends a list).
+struct StoryPicture {
+    i8 slot;
+    u8 clamp_rgb;        // 1: loaded level 0 only, without alpha (the game's logo); 0: mipmapped
+    const char *entry;
+};
+
+// What a scene (row 0: the start) does to the picture slots, how many quads it runs and the
+// page of the next scene.
+struct StoryScene {
+    u16 release_mask;            // slots released before the loads, a bit per slot
+    StoryPicture loads[5];
+    u32 quad_count;
+    i32 next_cue;                // STORY_CUE_NONE after the last
+};
+
+// A quad script: its text, its scenes (the start first) and the rows of its quads.
+struct StoryScript {
+    const char *name;            // for the builder's sheets: "intro", "ares-won", "heroes-won"
+    const char *text;
+    const StoryScene *scenes;
+    u32 scene_count;             // the start and every scene
+    const StoryQuadEvent *events;
+    u32 event_count;
+};
+extern const StoryScript story_scripts[];    // one per StoryKind
+
+// Resets the record for the script of `kind`, copies its text and sets up its start: its
+// quads, their count and the first cue. No picture is loaded and no tune started.
+void story_script_begin(u8 kind);
+// Applies scene story_scene of the running script to the quads: its rows, its quad count, the
+// next cue. The pictures it loads are the caller's.
+void story_scene_apply();
+// One tick of the quads and the typing, then the cue test: true when a new scene is due
+// (story_scene advanced; its pictures are to be loaded, then story_scene_apply run).
+bool story_screen_step();
+
+// How the story screens' perspective shows a point of a story quad: its place on the screen
+// plane of the pictures (script z 0), in story units. A quad's corners project to the
+// rectangle left, right, top, bottom (its corners are a centred rectangle).
+constexpr f32 STORY_EYE_DISTANCE = 20.0f;   // from the eye to script z 0
+// The screen's half size at script z 0, story units (the view's 35 degrees, 4:3).
+constexpr f32 STORY_SCREEN_HALF_W = 8.4077f, STORY_SCREEN_HALF_H = 6.3058f;
+struct StoryRect {
+    f32 left, right, top, bottom;
+};
+StoryRect story_quad_rect(const StoryQuad *q);
+
 // One typing tick (a character every 5 ticks); true when a new page was started in it.
 bool story_typewriter_step();
+// True once per line, in the tick its last word is typed (only its pause spaces or its break
+// remain): the moment a reader has the whole line. `last` holds the line already reported
+// (-1 at a screen's start). For the builder's boards and the tests of the story's pages.
+bool story_line_moment(int *last);
+// True when nothing but pauses and breaks remains of the page on screen.
+bool story_page_words_done();
 // True when the page just started is a cue of the current scene (and marks it run).
 bool story_cue_due();
 // One tick of the first story_quad_count quads: move, fade, alpha kept in 0..1.
@@ -78,6 +152,9 @@ int story_music_fade_volume(u32 elapsed);
 // STATE_INTRO and STATE_FACTION_ENDING: the logos (opening story), the quads, the lines.
 void story_screen_draw();
 void story_lines_draw();
+// The rows the three lines are printed in, story units at the pictures' depth (the screen's
+// width across).
+StoryRect story_lines_band();
 
 // ---- opening story (intro.cpp) ------------------------------------------------------------
 // Starts it: 0, or 1 when its tune fails, 2 when a picture fails (load_error set on both).
@@ -98,11 +175,32 @@ void faction_ending_tick();
 // Screen lifetime: the page of the credits roll, or the picture of a character ending.
 extern u32 story_picture_index;
 extern f32 story_picture_fade;               // the current ending picture's progress, 0..1
-// Screen lifetime: the running ending's picture rectangles by picture (story units about the
-// view's middle) and the slots of the picture shown and of the one fading out.
-constexpr int ENDING_MAX_PICTURES = 4;
-extern f32 ending_quad_left[ENDING_MAX_PICTURES], ending_quad_right[ENDING_MAX_PICTURES];
-extern f32 ending_quad_top[ENDING_MAX_PICTURES], ending_quad_bottom[ENDING_MAX_PICTURES];
+// Ticks of black before a character ending's first step: the logic tick counts story_ticks
+// past them before it runs ending_tick.
+constexpr u32 ENDING_START_WAIT = 120;
+// How an ending's picture comes in: it starts 16 units off its place on that side's way.
+enum EndingSlide : u32 {
+    ENDING_SLIDE_UP = 0,
+    ENDING_SLIDE_DOWN = 1,
+    ENDING_SLIDE_LEFT = 2,
+    ENDING_SLIDE_RIGHT = 3
+};
+// One picture of an ending: how it comes in, from which page, how fast, and where it lies
+// (story units at the pictures' depth).
+struct EndingPicture {
+    const char *entry;       // null: no such picture
+    EndingSlide mode;
+    i32 cue_page;
+    f32 fade_ticks;
+    StoryRect rect;
+};
+constexpr int ENDING_PICTURES = 3;           // the most an ending has
+constexpr int ENDING_MAX_PICTURES = 4;       // the running script's room
+extern const EndingPicture ending_scripts[][ENDING_PICTURES];   // CHARACTER_COUNT rows
+// Screen lifetime: the running ending's pictures, the rectangle of the one fading out, and the
+// slots of the picture shown and of the one fading out.
+extern EndingPicture ending_pictures[ENDING_MAX_PICTURES];
+extern StoryRect ending_prev_rect;
 extern u32 ending_texture, ending_prev_texture;
 extern u32 ending_draw_mode;                 // how the current picture slides in (EndingSlide)
 // The ladder's winner by the game mode: side one's or side two's character, Jason otherwise.
@@ -110,11 +208,36 @@ i32 ending_winner();
 // Starts the winner's ending: 0, or 1 when its tune or its loader fails (quit_request set on
 // a loader failure).
 int ending_start();
+// One loader per character: its pictures, text and picture script; 0, or 2 at a missing picture.
+int ending_load_jason();
+int ending_load_odysseus();
+int ending_load_atalanta();
+int ending_load_perseus();
+int ending_load_hippolyte();
+int ending_load_polyphemus();
+int ending_load_minotaur();
+int ending_load_medusa();
+int ending_load_sphinx();
+int ending_load_hydra();
+int ending_load_ares();
+int ending_load_atropos();
 // STATE_CHARACTER_ENDING's picture and lines.
 void ending_draw();
 // How far the current picture lies from its place while it slides in, story units (0, 0 once
 // it is in); read by ending_draw and by the tests of the pictures' edges.
 void ending_slide_offset(f32 *dx, f32 *dy);
+// The current picture's rectangle where the screen shows it now, slide included.
+StoryRect ending_current_rect();
+// Writes a character's text and picture script and resets the running picture, without
+// loading its pictures (the loaders load them first).
+void ending_script_begin(int character);
+// True once the last picture is in (its fade past 0.9) and its text typed.
+bool ending_told();
+// One step of the picture's fade and the typing, with the change of picture at its cue: what
+// ending_tick runs when no way out and no end holds.
+void ending_step();
+// The dark band the offer of a profile is printed on, story units at the pictures' depth.
+StoryRect ending_offer_band();
 // A character's ending as typed ("" for an id out of range).
 const char *ending_text(int character);
 

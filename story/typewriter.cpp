@@ -34,7 +34,6 @@ constexpr u32 TYPE_TICK_A = 0, TYPE_TICK_B = 5;
 constexpr u32 FULL_PAGE = STORY_LINES;
 constexpr u32 MUSIC_FADE_TICKS = 240;
 constexpr f32 MUSIC_FADE_PER_TICK = 0.0041666669f;   // 1/240 in single precision, as it always was
-constexpr f32 SCREEN_DEPTH = -20.0f;
 constexpr f32 LINE_X = -27.0f, LINE_Z = -70.0f;
 constexpr f32 LINE_Y[STORY_LINES] = {-13.0f, -16.0f, -19.0f};
 
@@ -77,18 +76,6 @@ void story_quad_set(int i, u32 slot, f32 half_w, f32 half_h, f32 x, f32 y, f32 z
     q->alpha = alpha;
     q->flags = flags;
     q->alpha_step = alpha_step;
-    q->velocity[0] = vx;
-    q->velocity[1] = vy;
-    q->velocity[2] = vz;
-}
-
-void story_quad_motion(int i, u32 flags, f32 step, f32 vx, f32 vy, f32 vz)
-{
-    if (i < 0 || i >= STORY_QUADS)
-        return;
-    StoryQuad *q = &story_quads[i];
-    q->flags = flags;
-    q->alpha_step = step;
     q->velocity[0] = vx;
     q->velocity[1] = vy;
     q->velocity[2] = vz;
@@ -151,6 +138,31 @@ bool story_typewriter_step()
     return new_page;
 }
 
+bool story_line_moment(int *last)
+{
+    if (story_line >= STORY_LINES)
+        return false;
+    const char *line = story_lines[story_line];
+    const char *rest = story_read_ptr + std::strspn(story_read_ptr, " ");
+    int key = static_cast<int>(story_page * STORY_LINES + story_line);
+    if (line[std::strspn(line, " ")] == '\0' || (*rest != '\n' && *rest != '\0') || key == *last)
+        return false;
+    *last = key;
+    return true;
+}
+
+bool story_page_words_done()
+{
+    u32 line = story_line;
+    for (const char *c = story_read_ptr; *c; c++) {
+        if (*c == '\n' && ++line >= STORY_LINES)
+            return true;
+        if (*c != '\n' && *c != ' ')
+            return false;
+    }
+    return true;
+}
+
 bool story_cue_due()
 {
     if (story_page == 0 || story_scene >= STORY_CUES)
@@ -186,6 +198,14 @@ bool story_told()
 int story_music_fade_volume(u32 elapsed)
 {
     return static_cast<int>(static_cast<f32>(music_volume) * (1.0f - static_cast<f32>(elapsed) * MUSIC_FADE_PER_TICK));
+}
+
+StoryRect story_lines_band()
+{
+    f32 to_pictures = STORY_EYE_DISTANCE / -LINE_Z;   // the lines lie at depth 70, the pictures at 20
+    f32 height = font_layouts[FONT_TEXT].quad_height;
+    return {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, (LINE_Y[0] + height) * to_pictures,
+            LINE_Y[STORY_LINES - 1] * to_pictures};
 }
 
 void story_lines_draw()
@@ -231,7 +251,7 @@ void story_screen_state_set()
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(0.0f, 0.0f, SCREEN_DEPTH);
+    glTranslatef(0.0f, 0.0f, -STORY_EYE_DISTANCE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     texture_unit1_off();
@@ -247,9 +267,15 @@ void story_screen_draw()
     story_screen_state_set();
     if (story_kind == STORY_INTRO)
         intro_logos_draw();
+    // Each quad drawn where the screen's perspective shows it, on the plane at script z 0:
+    // the same pixels as the quad at its own depth, and the same rectangle every reader of
+    // story_quad_rect finds.
+    static const f32 origin[3] = {0, 0, 0};
     for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
         const StoryQuad *q = &story_quads[i];
-        story_picture_draw(q->texture, q->corners, q->position, q->alpha);
+        StoryRect r = story_quad_rect(q);
+        const f32 corners[4][3] = {{r.left, r.top, 0}, {r.left, r.bottom, 0}, {r.right, r.bottom, 0}, {r.right, r.top, 0}};
+        story_picture_draw(q->texture, corners, origin, q->alpha);
     }
     story_lines_draw();
 }

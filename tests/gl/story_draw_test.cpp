@@ -325,7 +325,7 @@ TEST_F(StoryDraw, EveryEndingPlaysThroughToTheCreditsFromTheBuiltDataSet)
         EXPECT_EQ(game_state, STATE_CHARACTER_ENDING);
         int ticks = 0;
         for (; ticks < 30000 && game_state == STATE_CHARACTER_ENDING; ticks++)
-            if (++story_ticks > 120)
+            if (++story_ticks > ENDING_START_WAIT)
                 ending_tick();
         bool ares_side = id == 4 || id == 6 || id == 7 || id == 8 || id == 9;
         bool roll = id == CHARACTER_ARES || id == CHARACTER_ATROPOS;
@@ -360,8 +360,8 @@ public:
     void check_ending(const char *where)
     {
         u32 k = story_picture_index < ENDING_MAX_PICTURES ? story_picture_index : ENDING_MAX_PICTURES - 1;
-        compare(where, ending_texture, ending_quad_right[k] - ending_quad_left[k],
-                ending_quad_top[k] - ending_quad_bottom[k]);
+        compare(where, ending_texture, ending_pictures[k].rect.right - ending_pictures[k].rect.left,
+                ending_pictures[k].rect.top - ending_pictures[k].rect.bottom);
     }
     // The picture's own size, read from its entry: the texture itself may have been rescaled
     // to powers of two on upload.
@@ -409,7 +409,7 @@ TEST_F(StoryDraw, EveryStoryPictureFitsTheShapeOfItsQuad)
         std::string where = "ending " + std::to_string(id);
         for (int ticks = 0; ticks < 30000 && game_state == STATE_CHARACTER_ENDING; ticks++) {
             shapes.check_ending(where.c_str());
-            if (++story_ticks > 120)
+            if (++story_ticks > ENDING_START_WAIT)
                 ending_tick();
         }
         for (int ticks = 0; ticks < 30000 && game_state == STATE_FACTION_ENDING; ticks++) {

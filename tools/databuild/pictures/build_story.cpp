@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 #include <utility>
 
 // ---- the logos -----------------------------------------------------------------------------------
@@ -46,12 +48,12 @@ static VaseScene game_logo()
     return s;
 }
 
-// Every story picture made so far, for the storyboard sheets.
-static std::vector<StoryMade> story_made;
+// Where each story picture's cast fell on it, as the pictures are made.
+static std::string story_casts;
 
 // The picture of an entry, rendered from its scene row; a row its table does not have yet
 // shows its backdrop's sky with no one in it, so the data set still has every picture. A
-// character ending's picture (`ending`) keeps the top of its window dark for the line
+// character ending's picture (`ending`) keeps the rows above its window dark for the line
 // offering a profile.
 static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
 {
@@ -59,12 +61,19 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
     const SceneRow empty = {entry, BACKDROP_SKY, -1, {END_OF_CAST}, {NO_PROPS}, {0, 0, 1, 0, 0}};
     if (!row)
         fprintf(stderr, "databuild: %s has no scene row; its picture is an empty sky\n", entry);
-    return story_scene_picture(row ? row : &empty, story_shape(entry), ending, out);
+    const StoryQuadShape &shape = story_shape(entry);
+    SceneWindow cast = {};
+    if (!story_scene_picture(row ? row : &empty, shape, ending, out, &cast))
+        return false;
+    char line[256];
+    snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d\n", entry, out->w, out->h, shape.frame.u0,
+             shape.frame.u1, shape.frame.v0, shape.frame.v1, cast.u0, cast.u1, cast.v0, cast.v1, shape.frame.ground);
+    story_casts += line;
+    return true;
 }
 
 static int add_canvas(const char *entry, const PaintCanvas &c, bool jpeg)
 {
-    story_made.push_back({entry, c});
     Bytes out = jpeg ? vase_jpeg(c) : vase_tga(c);
     if (out.empty()) {
         fprintf(stderr, "databuild: cannot encode %s\n", entry);
@@ -102,14 +111,30 @@ static int add_halves(const char *left, const char *right)
     return add_canvas(left, halves[0], false) && add_canvas(right, halves[1], false);
 }
 
+// figure-sheets/story-casts.txt beside the data set: for every story picture its size, the
+// window its cast was framed into, where the cast fell (0..1 across and down) and its ground
+// (StoryGround), for the tests of the story's composition.
+static bool story_casts_write(const char *data_dir)
+{
+    std::string folder = std::string(data_dir) + "/../figure-sheets";
+    mkdir(folder.c_str(), 0755);
+    std::string path = folder + "/story-casts.txt";
+    Bytes bytes(story_casts.begin(), story_casts.end());
+    if (!file_write(path.c_str(), bytes)) {
+        fprintf(stderr, "databuild: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 int build_story(const char *data_dir)
 {
-    story_made.clear();
+    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
-    for (int i = 0; i < story_quad_shape_count; i++) {
-        const char *entry = story_quad_shapes[i].entry;
-        bool made = strcmp(entry, "intro/clash00.tga") == 0 ? add_halves(entry, "intro/clash01.tga") : add_picture(entry);
+    for (const StoryQuadShape &shape : story_quad_shapes()) {
+        const char *entry = shape.entry;
+        bool made = strcmp(entry, STORY_HALF_LEFT) == 0 ? add_halves(entry, STORY_HALF_RIGHT) : add_picture(entry);
         if (!made)
             return 0;
     }
@@ -122,5 +147,5 @@ int build_story(const char *data_dir)
     }
     archive_add("titulo/intro_brisvale.jpg", maker);
     archive_add("titulo/logov.jpg", logo);
-    return story_sheets_write(data_dir, story_made);
+    return story_casts_write(data_dir) && story_sheets_write(data_dir);
 }

@@ -205,7 +205,8 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
 // the row's camera: the eye turned round the cast by yaw and raised by rise, the view moved
 // back by zoom and shifted by side and lift (window widths and heights). The whole picture
 // is drawn with one perspective whose middle is not the window's: the camera is moved
-// sideways, not turned, so the cast lands in the window unskewed.
+// sideways, not turned, so the cast lands in the window unskewed across; up and down it is
+// tilted, so the eye never sinks under the ground.
 static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, int width, int height,
                                const SceneWindow &w, const BackdropLook &look)
 {
@@ -237,10 +238,12 @@ static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, 
     f32 picture_half_h = window_h * 0.5f / (w.v1 - w.v0), picture_half_w = picture_half_h * width / height;
     f32 cx = w.u0 + w.u1 - 1.0f, cy = 1.0f - (w.v0 + w.v1);
     f32 move_right = cam.side * window_w - cx * picture_half_w, move_up = cam.lift * window_h - cy * picture_half_h;
+    // Across, the eye moves; up and down it tilts instead, so that a window high in the
+    // picture (above the narration) looks down onto the ground before the cast rather than
+    // from under it.
     for (int k = 0; k < 3; k++) {
-        f32 shift = right[k] * move_right + up[k] * move_up;
-        eye[k] += shift;
-        look_at[k] += shift;
+        eye[k] += right[k] * move_right;
+        look_at[k] += right[k] * move_right + up[k] * move_up;
     }
     f32 fov = 2.0f * std::atan(t / (w.v1 - w.v0)) / SCENE_DEGREES;
     f32 light[3] = {-0.5f * std::cos(yaw) - std::sin(yaw) * 0.3f, -0.5f * std::sin(yaw) + std::cos(yaw) * -1.0f, 0.9f};
@@ -250,13 +253,10 @@ static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, 
     return shot;
 }
 
-// Says which side of the window the cast's bounds run past once the row's camera has turned,
-// raised and shifted the view (a corner a little past the edge passes: the bounds hold the
-// reach of every weapon), and by how much the row's zoom would have to shrink to hold them.
-// The picture is still made; the row's camera is its table's to mend.
-static void scene_framing_check(const SceneRow *row, const SceneDrawn *drawn, const FigureShot &shot, const SceneWindow &w)
+// Where the cast's bounds fall on the picture once the row's camera has turned, raised and
+// shifted the view: 0..1 across and down it.
+static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &shot)
 {
-    constexpr f32 SLACK = 0.15f;   // of the picture's half size
     f32 f[3] = {shot.centre[0] - shot.eye[0], shot.centre[1] - shot.eye[1], shot.centre[2] - shot.eye[2]};
     f32 fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]), rl = std::sqrt(f[0] * f[0] + f[1] * f[1]);
     const f32 r[3] = {f[1] / rl, -f[0] / rl, 0.0f};
@@ -264,24 +264,69 @@ static void scene_framing_check(const SceneRow *row, const SceneDrawn *drawn, co
         v /= fl;
     const f32 u[3] = {r[1] * f[2] - r[2] * f[1], r[2] * f[0] - r[0] * f[2], r[0] * f[1] - r[1] * f[0]};
     f32 t = std::tan(shot.fov_y * 0.5f * SCENE_DEGREES), aspect = static_cast<f32>(shot.width) / shot.height;
-    f32 mid_x = w.u0 + w.u1 - 1.0f, mid_y = 1.0f - w.v0 - w.v1, half_x = w.u1 - w.u0, half_y = w.v1 - w.v0;
-    const char *past = nullptr;
-    f32 reach = 0.0f;   // the farthest corner from the window's middle, in window half sizes
+    SceneWindow extent = {1e9f, -1e9f, 1e9f, -1e9f};
     for (int corner = 0; corner < 8; corner++) {
         f32 d[3];
         for (int k = 0; k < 3; k++)
             d[k] = (corner >> k & 1 ? drawn->hi[k] : drawn->lo[k]) - shot.eye[k];
         f32 depth = d[0] * f[0] + d[1] * f[1] + d[2] * f[2];
-        f32 x = (d[0] * r[0] + d[1] * r[1] + d[2] * r[2]) / (depth * t * aspect) - mid_x;
-        f32 y = (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / (depth * t) - mid_y;
-        reach = std::max({reach, std::fabs(x) / half_x, std::fabs(y) / half_y});
-        if (!past)
-            past = x < -half_x - SLACK ? "left" : x > half_x + SLACK ? "right" : y > half_y + SLACK ? "top"
-                   : y < -half_y - SLACK ? "bottom" : nullptr;
+        f32 x = (d[0] * r[0] + d[1] * r[1] + d[2] * r[2]) / (depth * t * aspect);
+        f32 y = (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / (depth * t);
+        extent.u0 = std::min(extent.u0, (x + 1.0f) * 0.5f), extent.u1 = std::max(extent.u1, (x + 1.0f) * 0.5f);
+        extent.v0 = std::min(extent.v0, (1.0f - y) * 0.5f), extent.v1 = std::max(extent.v1, (1.0f - y) * 0.5f);
     }
+    return extent;
+}
+
+// How far the cast reaches from the window's middle, in window half sizes (1: to its edge).
+static f32 scene_cast_reach(const SceneWindow &cast, const SceneWindow &w)
+{
+    f32 mid_u = (w.u0 + w.u1) * 0.5f, mid_v = (w.v0 + w.v1) * 0.5f, half_u = (w.u1 - w.u0) * 0.5f, half_v = (w.v1 - w.v0) * 0.5f;
+    return std::max({(mid_u - cast.u0) / half_u, (cast.u1 - mid_u) / half_u, (mid_v - cast.v0) / half_v,
+                     (cast.v1 - mid_v) / half_v});
+}
+
+// Says which side of the window the cast's bounds run past with the row's own camera (a
+// corner a little past the edge passes: the bounds hold the reach of every weapon), and by how
+// much the row's zoom would have to shrink to hold them. The picture is still made, the camera
+// drawn back to hold them; the row's camera is its table's to mend.
+static void scene_framing_check(const SceneRow *row, const SceneWindow &cast, const SceneWindow &w)
+{
+    constexpr f32 SLACK = 0.075f;   // of the picture's size
+    const char *past = cast.u0 < w.u0 - SLACK ? "left" : cast.u1 > w.u1 + SLACK ? "right" : cast.v0 < w.v0 - SLACK ? "top"
+                       : cast.v1 > w.v1 + SLACK ? "bottom" : nullptr;
+    f32 reach = scene_cast_reach(cast, w);
     if (past)
         fprintf(stderr, "databuild: %s: the cast runs past the %s of the part the screen shows (its zoom times %.2f holds it)\n",
                 row->entry, past, 1.0f / reach);
+}
+
+// The shot the picture is made with: the row's camera, drawn back (and then its shift eased
+// toward the middle) until the whole cast stands inside the window, so that what the screen
+// shows of the picture holds every figure whatever the row asks. `extent`: where the cast fell.
+static FigureShot scene_shot_held(const SceneDrawn *drawn, const SceneRow *row, int width, int height, const SceneWindow &w,
+                                  const BackdropLook &look, SceneWindow *extent)
+{
+    constexpr int PASSES = 8, ZOOM_PASSES = 4;
+    constexpr f32 INSIDE = 0.98f;
+    SceneCamera cam = row->camera;
+    if (cam.zoom <= 0.0f)
+        cam.zoom = 1.0f;
+    FigureShot shot = scene_camera(drawn, cam, width, height, w, look);
+    *extent = scene_cast_extent(drawn, shot);
+    for (int pass = 0; pass < PASSES && row->figures[0].who < WHO_COUNT; pass++) {
+        f32 reach = scene_cast_reach(*extent, w);
+        if (reach <= INSIDE)
+            break;
+        cam.zoom *= INSIDE / reach;
+        if (pass >= ZOOM_PASSES) {   // the shift itself carries the cast past the edge
+            cam.side *= 0.5f;
+            cam.lift *= 0.5f;
+        }
+        shot = scene_camera(drawn, cam, width, height, w, look);
+        *extent = scene_cast_extent(drawn, shot);
+    }
+    return shot;
 }
 
 // The whole picture in the backdrop's colour of light.
@@ -307,7 +352,7 @@ static const FigureArena *scene_arena(int stage)
 }
 
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba)
+                  std::vector<u8> *rgba, SceneWindow *cast)
 {
     if (!figure_render_start())
         return false;
@@ -321,10 +366,14 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
     if (stage >= 0 && !arena)
         ok = false;
     if (ok) {
-        FigureShot shot = scene_camera(&drawn, row->camera, width, height, *window, look);
         if (row->figures[0].who < WHO_COUNT)   // an empty scene frames no one
-            scene_framing_check(row, &drawn, shot, *window);
+            scene_framing_check(row, scene_cast_extent(&drawn, scene_camera(&drawn, row->camera, width, height, *window, look)),
+                                *window);
         scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count);
+        SceneWindow extent = {};
+        FigureShot shot = scene_shot_held(&drawn, row, width, height, *window, look, &extent);
+        if (cast)
+            *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
         scene_panel_finish(rgba, width, height, row->panel, backdrop == BACKDROP_CLEAR, *window);

@@ -17,10 +17,12 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 
 // Renders the row into width x height RGBA bytes, rows from the top (at most
 // FIGURE_RENDER_MAX a side), its cast framed into the window. `clear` leaves the backdrop out
-// whatever the row says, as BACKDROP_CLEAR does: alpha 0 off the figures and props. False
-// after a message when a figure, a prop or an arena cannot be read.
+// whatever the row says, as BACKDROP_CLEAR does: alpha 0 off the figures and props. `cast`,
+// when given, is where the cast's bounds fell on the picture (0..1 across and down it; a point
+// in the middle for a row with no one in it). False after a message when a figure, a prop or
+// an arena cannot be read.
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba);
+                  std::vector<u8> *rgba, SceneWindow *cast = nullptr);
 
 // Finishes the edges of a rendered picture (width x height RGBA, rows from the top) that the
 // row's panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0

@@ -1,6 +1,6 @@
-// The story pictures' frames: the shape of every story quad as the scripts show it, and the
-// pictures rendered from the scene rows into those frames, full colour, with the narration's
-// rows darkened so the typed lines stay legible over them.
+// The story pictures rendered from their scene rows into the frames the scripts give them
+// (story_framing.cpp), full colour, with the narration's rows darkened so the typed lines stay
+// legible over them.
 #include "tools/databuild/pictures/story_frames.h"
 
 #include "tools/databuild/pictures/scene_render.h"
@@ -11,89 +11,11 @@
 #include <cstring>
 #include <iterator>
 
-// How each story picture is shown: its quad, width by height in the story's units, as the
-// opening story's scenes, the endings' scripts and the faction endings' scenes place it; the
-// part of it the screen shows while it is seen (the window, 0..1 across and down, the
-// smallest over the moments its lines are read, at rest after a slide); the rows the
-// narration lies over; and its ground: banded, plain, or none for a picture drawn over another
-// (then it brings only its figures). Every story picture has its row here.
-constexpr StoryGround OVER = STORY_GROUND_NONE, BASE = STORY_GROUND_BANDED, PLAIN = STORY_GROUND_PLAIN;
-const StoryQuadShape story_quad_shapes[] = {
-    // entry, quad w and h, window u0 u1 v0 v1, narration rows, ground;
-    // intro/clash00 stands for both halves, painted as one 16 x 16 picture and cut. The windows
-    // of the three sisters, fina_03, fina_05 and hefesto02 are narrowed further, so that each
-    // figure stands beside, not on, those of the pictures shown with it.
-    {"finales/aresf1.jpg", 17, 13.5f, {0.005f, 0.995f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/aresf2.jpg", 18, 18, {0.033f, 0.967f, 0.039f, 0.739f, 0.517f, 0.644f, BASE}},
-    {"finales/atalantaf1.jpg", 18, 22, {0.033f, 0.967f, 0.032f, 0.605f, 0.423f, 0.527f, BASE}},
-    {"finales/atalantaf2.jpg", 20, 16, {0.08f, 0.92f, 0.106f, 0.894f, 0.644f, 0.788f, BASE}},
-    {"finales/atropof1.jpg", 17, 14.5f, {0.005f, 0.995f, 0.082f, 0.952f, 0.676f, 0.834f, BASE}},
-    {"finales/atropof2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/esfingef1.jpg", 18, 22, {0.033f, 0.967f, 0.395f, 0.968f, 0.786f, 0.891f, BASE}},
-    {"finales/esfingef2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/fina_01.tga", 20.5f, 16, {0.085f, 0.974f, 0.047f, 0.953f, 0.665f, 0.831f, BASE}},
-    {"finales/fina_02.tga", 16.5f, 16, {0.0f, 0.703f, 0.066f, 0.934f, 0.658f, 0.816f, OVER}},
-    {"finales/fina_03.tga", 12.5f, 16, {0.0f, 0.5f, 0.0f, 1.0f, 0.67f, 0.871f, OVER}},
-    {"finales/fina_04.tga", 8.5f, 16, {0.0f, 1.0f, 0.066f, 0.934f, 0.658f, 0.816f, OVER}},
-    {"finales/fina_05.tga", 18.5f, 16, {0.02f, 0.6f, 0.066f, 0.934f, 0.658f, 0.816f, OVER}},
-    {"finales/fina_06.tga", 8.5f, 16, {0.0f, 0.888f, 0.066f, 0.934f, 0.658f, 0.816f, OVER}},
-    {"finales/fina_07.tga", 14.5f, 16, {0.0f, 1.0f, 0.201f, 0.853f, 0.634f, 0.798f, BASE}},
-    {"finales/finz_01.tga", 20.5f, 16, {0.023f, 1.0f, 0.027f, 0.973f, 0.672f, 0.845f, BASE}},
-    {"finales/finz_02.tga", 8.5f, 16, {0.08f, 1.0f, 0.066f, 0.934f, 0.658f, 0.816f, OVER}},
-    {"finales/finz_03.tga", 18.5f, 16, {0.146f, 0.854f, 0.193f, 0.807f, 0.612f, 0.793f, BASE}},
-    {"finales/finz_04.tga", 18.5f, 16, {0.087f, 0.979f, 0.106f, 0.894f, 0.644f, 0.788f, BASE}},
-    {"finales/hidraf1.jpg", 18, 13, {0.033f, 0.967f, 0.015f, 0.985f, 0.677f, 0.854f, BASE}},
-    {"finales/hidraf2.jpg", 18, 13, {0.033f, 0.967f, 0.015f, 0.985f, 0.677f, 0.854f, BASE}},
-    {"finales/hipolitaf1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/hipolitaf2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/hipolitaf3.jpg", 18, 21, {0.033f, 0.967f, 0.033f, 0.634f, 0.443f, 0.552f, BASE}},
-    {"finales/jasonf1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/jasonf2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/medusaf1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/medusaf2.jpg", 18, 21, {0.033f, 0.967f, 0.033f, 0.634f, 0.443f, 0.552f, BASE}},
-    {"finales/medusaf3.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/minotaurof1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/minotaurof2.jpg", 18, 21, {0.033f, 0.967f, 0.366f, 0.967f, 0.776f, 0.886f, BASE}},
-    {"finales/minotaurof3.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/odiseof1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/odiseof2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/odiseof3.jpg", 18, 17, {0.033f, 0.967f, 0.041f, 0.783f, 0.547f, 0.682f, BASE}},
-    {"finales/perseof1.jpg", 18, 13.5f, {0.033f, 0.967f, 0.014f, 0.949f, 0.652f, 0.822f, BASE}},
-    {"finales/perseof2.jpg", 18, 13.5f, {0.033f, 0.967f, 0.051f, 0.986f, 0.689f, 0.859f, BASE}},
-    {"finales/perseof3.jpg", 18, 17, {0.033f, 0.967f, 0.217f, 0.959f, 0.724f, 0.859f, BASE}},
-    {"finales/polifemof1.jpg", 18, 18, {0.033f, 0.967f, 0.039f, 0.739f, 0.517f, 0.644f, BASE}},
-    {"finales/polifemof2.jpg", 18, 18, {0.033f, 0.967f, 0.039f, 0.739f, 0.517f, 0.644f, BASE}},
-    {"intro/apolo01.tga", 14, 16, {0.0f, 0.823f, 0.132f, 0.743f, 0.549f, 0.948f, OVER}},
-    {"intro/ares01.tga", 14, 16, {0.0f, 0.849f, 0.0f, 0.901f, 0.606f, 1.0f, OVER}},
-    {"intro/ares02.tga", 15, 16, {0.199f, 0.734f, 0.104f, 0.427f, 0.307f, 0.776f, OVER}},
-    {"intro/artemisa01.tga", 8, 16, {0.0f, 0.19f, 0.132f, 0.743f, 0.549f, 0.948f, OVER}},
-    {"intro/atalanta.tga", 2, 8, {0.0f, 1.0f, 0.377f, 1.0f, 1.0f, 0.0f, OVER}},
-    {"intro/atropos01.tga", 16, 16, {0.36f, 0.64f, 0.06f, 0.758f, 0.536f, 0.77f, OVER}},
-    {"intro/clash00.tga", 16, 16, {0.0f, 1.0f, 0.007f, 0.993f, 0.68f, 0.859f, BASE}},
-    {"intro/cloto01.tga", 16, 16, {0.42f, 0.731f, 0.047f, 0.862f, 0.603f, 0.88f, OVER}},
-    {"intro/hades01.tga", 10, 16, {0.232f, 1.0f, 0.171f, 0.704f, 0.535f, 0.919f, OVER}},
-    {"intro/hefesto01.tga", 16.5f, 16, {0.032f, 1.0f, 0.106f, 0.894f, 0.644f, 0.788f, BASE}},
-    {"intro/hefesto02.tga", 16.5f, 16, {0.3f, 0.687f, 0.35f, 0.855f, 0.629f, 0.759f, OVER}},
-    {"intro/hera02.tga", 8, 16, {0.0f, 1.0f, 0.024f, 0.851f, 0.588f, 0.739f, OVER}},
-    {"intro/hipolita.tga", 2, 8, {0.0f, 1.0f, 0.0f, 1.0f, 0.727f, 1.0f, OVER}},
-    {"intro/jason.tga", 4, 8, {0.0f, 1.0f, 0.377f, 1.0f, 1.0f, 0.0f, OVER}},
-    {"intro/laquesis02.tga", 16, 16, {0.3f, 0.62f, 0.008f, 0.881f, 0.604f, 0.887f, OVER}},
-    {"intro/odiseo.tga", 4, 8, {0.089f, 1.0f, 0.0f, 1.0f, 0.727f, 1.0f, OVER}},
-    {"intro/olimpo01.tga", 18, 16, {0.16f, 0.84f, 0.216f, 0.79f, 0.607f, 0.794f, PLAIN}},
-    {"intro/olimpo02.tga", 20, 16, {0.08f, 0.92f, 0.106f, 0.894f, 0.644f, 0.788f, BASE}},
-    {"intro/olimpo03.tga", 50, 40, {0.186f, 0.614f, 0.299f, 0.701f, 0.573f, 0.762f, PLAIN}},
-    {"intro/perseo.tga", 4, 8, {0.0f, 1.0f, 0.0f, 0.623f, 0.227f, 0.595f, OVER}},
-    {"intro/polifemo.tga", 4, 8, {0.0f, 1.0f, 0.0f, 0.623f, 0.227f, 0.595f, OVER}},
-    {"intro/zeus02.tga", 16, 16, {0.339f, 1.0f, 0.106f, 0.894f, 0.644f, 0.788f, OVER}},
-    {"intro/zeus03.tga", 16.5f, 16, {0.233f, 1.0f, 0.106f, 0.894f, 0.644f, 0.788f, OVER}},
-};
-const int story_quad_shape_count = static_cast<int>(std::size(story_quad_shapes));
-
-
 const StoryQuadShape &story_shape(const char *entry)
 {
-    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, BASE}};
-    for (const StoryQuadShape &shape : story_quad_shapes)
+    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, STORY_GROUND_BANDED, SCENE_WHOLE},
+                                         STORY_PICTURE_SIZE, nullptr};
+    for (const StoryQuadShape &shape : story_quad_shapes())
         if (strcmp(shape.entry, entry) == 0)
             return shape;
     return whole;
@@ -102,8 +24,9 @@ const StoryQuadShape &story_shape(const char *entry)
 void story_canvas_size(const StoryQuadShape &shape, int *width, int *height)
 {
     f32 aspect = shape.width / shape.height;
-    *width = aspect >= 1.0f ? STORY_PICTURE_SIZE : static_cast<int>(std::lround(STORY_PICTURE_SIZE * aspect));
-    *height = aspect >= 1.0f ? static_cast<int>(std::lround(STORY_PICTURE_SIZE / aspect)) : STORY_PICTURE_SIZE;
+    int side = shape.long_side;
+    *width = aspect >= 1.0f ? side : static_cast<int>(std::lround(side * aspect));
+    *height = aspect >= 1.0f ? static_cast<int>(std::lround(side / aspect)) : side;
 }
 
 const SceneRow *story_scene_row(const char *entry)
@@ -121,7 +44,6 @@ const SceneRow *story_scene_row(const char *entry)
 
 constexpr f32 STORY_SHADE = 0.5f;       // the narration rows' light
 constexpr f32 STORY_SHADE_SOFT = 0.03f; // the shade's soft edges, picture heights
-constexpr f32 STORY_OFFER_BAND = 0.14f;   // the offer line's band, window heights from its top
 constexpr f32 STORY_OFFER_SHADE = 0.7f;
 constexpr f32 STORY_EDGE_DIM = 0.4f;         // the light lost toward the quad's edge off the window
 constexpr f32 STORY_EDGE_DIM_REACH = 0.08f;  // ... over this much past the window, picture sizes
@@ -136,24 +58,23 @@ static f32 story_rows_in(f32 v0, f32 v1, f32 v)
 }
 
 // Darkens the narration's rows, softly at their edges, and on a character ending's picture
-// also the top of the window, where the offer of a profile is typed over it in white. What
+// also the rows above the window, where the offer of a profile is typed over it in white. What
 // lies off the window of an opaque picture shows only while it slides in: it dims a little
 // toward the quad's edge, so the edge that comes first is never the brightest line it brings.
 static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band)
 {
-    f32 offer_v1 = frame.v0 + STORY_OFFER_BAND * (frame.v1 - frame.v0);
-    bool opaque = frame.ground != STORY_GROUND_NONE;
+    bool opaque = frame.ground == STORY_GROUND_BANDED || frame.ground == STORY_GROUND_PLAIN;
     for (int y = 0; y < c.h; y++) {
         f32 v = (y + 0.5f) / c.h;
         f32 row = 1.0f;
         if (frame.shade_v1 > frame.shade_v0)
             row -= (1.0f - STORY_SHADE) * story_rows_in(frame.shade_v0, frame.shade_v1, v);
         if (offer_band)
-            row = std::min(row, 1.0f - (1.0f - STORY_OFFER_SHADE) * (1.0f - paint_smooth(offer_v1 - STORY_SHADE_SOFT, offer_v1, v)));
+            row = std::min(row, 1.0f - (1.0f - STORY_OFFER_SHADE) * (1.0f - paint_smooth(frame.v0 - STORY_SHADE_SOFT, frame.v0, v)));
         for (int x = 0; x < c.w; x++) {
             f32 u = (x + 0.5f) / c.w, k = row;
             if (opaque) {
-                f32 off = std::max({frame.u0 - u, u - frame.u1, frame.v0 - v, v - frame.v1});
+                f32 off = std::max({frame.seen.u0 - u, u - frame.seen.u1, frame.seen.v0 - v, v - frame.seen.v1});
                 k *= 1.0f - STORY_EDGE_DIM * paint_smooth(0.0f, STORY_EDGE_DIM_REACH, off);
             }
             PaintColour &p = paint_pixel(c, x, y);
@@ -183,16 +104,54 @@ static void story_borders(PaintCanvas &c, const StoryFrame &frame)
     }
 }
 
-bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out)
+constexpr f32 STORY_OWN_GROUND_REACH = 0.25f;   // the own ground's reach past the cast, picture sizes
+constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window and the quad's edges
+
+// A picture drawn over one that fades first keeps a ground of its own: its figures over the
+// ground of the picture it lies over, opaque round the cast and fading out softly past it, so
+// it meets that picture while both show and still stands on something once it is gone.
+static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, const SceneWindow &window, int width,
+                             int height, std::vector<u8> *rgba, SceneWindow *cast)
+{
+    const SceneRow *under = shape.laid_over ? story_scene_row(shape.laid_over) : nullptr;
+    SceneRow grounded = *row;
+    grounded.backdrop = under && under->backdrop != BACKDROP_CLEAR ? under->backdrop : static_cast<u8>(BACKDROP_SKY);
+    grounded.stage = under ? under->stage : -1;
+    if (!scene_render(&grounded, width, height, &window, false, rgba, cast))
+        return false;
+    // Nothing of it along the quad's own edges (it adds no edge to the picture it lies over),
+    // nor above or below the part the screen shows while its lines are read; across, it
+    // reaches as far as the screen ever shows it, past the part its cast shares with others.
+    const SceneWindow &seen = shape.frame.seen;
+    const SceneWindow inner = {std::max(seen.u0, STORY_OWN_GROUND_EDGE), std::min(seen.u1, 1.0f - STORY_OWN_GROUND_EDGE),
+                               std::max(window.v0, STORY_OWN_GROUND_EDGE), std::min(window.v1, 1.0f - STORY_OWN_GROUND_EDGE)};
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            f32 u = (x + 0.5f) / width, v = (y + 0.5f) / height;
+            f32 off = std::max({cast->u0 - u, u - cast->u1, cast->v0 - v, v - cast->v1, 0.0f});
+            f32 out = std::max({inner.u0 - u, u - inner.u1, inner.v0 - v, v - inner.v1});
+            f32 a = (1.0f - paint_smooth(0.0f, STORY_OWN_GROUND_REACH, off)) * (1.0f - paint_smooth(-STORY_OWN_GROUND_EDGE, 0.0f, out));
+            (*rgba)[(static_cast<size_t>(y) * width + x) * 4 + 3] = static_cast<u8>(255.0f * a);
+        }
+    return true;
+}
+
+bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
+                         SceneWindow *cast)
 {
     int width = 0, height = 0;
     story_canvas_size(shape, &width, &height);
     const StoryFrame &frame = shape.frame;
     const SceneWindow window = {frame.u0, frame.u1, frame.v0, frame.v1};
-    bool over = frame.ground == STORY_GROUND_NONE;
+    bool over = frame.ground == STORY_GROUND_NONE || frame.ground == STORY_GROUND_OWN;
     std::vector<u8> rgba;
-    if (!scene_render(row, width, height, &window, over, &rgba))
+    SceneWindow fell = {};
+    bool made = frame.ground == STORY_GROUND_OWN ? story_own_ground(row, shape, window, width, height, &rgba, &fell)
+                                                 : scene_render(row, width, height, &window, over, &rgba, &fell);
+    if (!made)
         return false;
+    if (cast)
+        *cast = fell;
     *out = paint_canvas(width, height, paint_rgb(0, 0, 0));
     for (int i = 0; i < width * height; i++) {
         const u8 *p = &rgba[static_cast<size_t>(i) * 4];

@@ -1,8 +1,9 @@
-// The story's storyboard sheets beside the data set (figure-sheets/story-<script>.jpg): for
-// the opening story, each character ending and both faction endings, every picture beside
-// the lines typed under it. The scripts are the game's own, played tick by tick as the game
-// plays them (on the pictures just made, with silent tunes), and each line goes under the
-// picture that shows most while its last word is typed.
+// The story's screen boards beside the data set (figure-sheets/screens-<script>.jpg): for the
+// opening story, each character ending and both faction endings, every page as the player
+// sees it when its last word is typed, drawn by the game's own story drawing offscreen (every
+// quad at its place and alpha, the narration, an ending's offer band), beside the page's
+// lines. The scripts are the game's own, played tick by tick as the game plays them, on the
+// pictures just made and with silent tunes.
 #include "tools/databuild/pictures/story_frames.h"
 
 #include "tools/databuild/figures/figure_render.h"
@@ -12,24 +13,26 @@
 #include "game/game.h"
 #include "story/story.h"
 
+#include <GL/gl.h>
 #include <allegro.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-constexpr int SHEET_WIDTH = 1000;
-constexpr int SHEET_THUMB_W = 300, SHEET_THUMB_H = 190;   // room for a picture's window
-constexpr int SHEET_TEXT_X = SHEET_THUMB_W + 20;
-constexpr int SHEET_TEXT_PX = 15, SHEET_LINE_H = 20, SHEET_PAD = 8;
-constexpr int SHEET_CAPTION_PX = 11, SHEET_CAPTION_H = 16;   // the picture's name over its lines
+constexpr int SHOT_W = 480, SHOT_H = 360;   // the screen as a 480 x 360 window shows it
+constexpr int SHEET_PAD = 8;
+constexpr int SHEET_COLUMNS = 2;           // pages side by side, read across then down
+constexpr int SHEET_COLUMN_W = SHOT_W + 2 * SHEET_PAD + 520;
+constexpr int SHEET_WIDTH = SHEET_COLUMNS * SHEET_COLUMN_W;
+constexpr int SHEET_TEXT_X = SHOT_W + 3 * SHEET_PAD;   // from the column's left
+constexpr int SHEET_TEXT_PX = 15, SHEET_LINE_H = 20;
+constexpr int SHEET_CAPTION_PX = 11, SHEET_CAPTION_H = 16;   // the pictures on show over the lines
 constexpr int SHEET_TITLE_PX = 22, SHEET_TITLE_H = 40;
 constexpr int SHEET_QUALITY = 88;
 constexpr int SHEET_TICKS = 30000;       // more than the longest script takes
-constexpr int ENDING_HOLD_TICKS = 120;   // the logic tick's wait before an ending's first step
 
 // ---- silent tunes ----------------------------------------------------------------------------
 // The scripts start their tunes; here they play into nothing.
@@ -47,13 +50,14 @@ static const AudioSink silent_sink = {silent_open, silent_buffer_of, silent_noth
 
 static const char *const story_tunes[] = {"musica/cinematic1.ogg", "musica/tavrosk2.ogg", "musica/ending.ogg"};
 
-// An archive of the story's pictures and a short silent tune under each of its tunes' names,
+// An archive of the story's pictures and fonts and a short silent tune under each of its tunes' names,
 // opened as the game's asset archive; null after a message.
 static ArchiveHandle sheet_archive_open(std::string *path)
 {
     std::vector<ZipEntry> picked;
     for (const ZipEntry &entry : archive_entries)
-        if (!entry.name.compare(0, 6, "intro/") || !entry.name.compare(0, 8, "finales/") || !entry.name.compare(0, 7, "titulo/"))
+        if (!entry.name.compare(0, 6, "intro/") || !entry.name.compare(0, 8, "finales/") || !entry.name.compare(0, 7, "titulo/") ||
+            !entry.name.compare(0, 5, "misc/"))
             picked.push_back(entry);
     std::vector<i16> quiet(11025, 0);
     Bytes ogg;
@@ -70,96 +74,77 @@ static ArchiveHandle sheet_archive_open(std::string *path)
     return zip_write(scratch, picked) ? archive_open(scratch) : nullptr;
 }
 
-// ---- walking a script --------------------------------------------------------------------------
-// A story quad as the screen shows it: its picture, its rectangle in story units at the
-// pictures' depth (left, right, top, bottom) and its alpha.
-struct SheetQuad {
-    std::string entry;
-    f32 l, r, t, b;
-    f32 alpha;
+// ---- one page ----------------------------------------------------------------------------------
+// A page of a script as the screen shows it when its last word is typed.
+struct BoardPage {
+    std::vector<std::string> lines;   // the page's lines, pause spaces cut
+    std::string shown;                // the pictures on show, by name
+    std::vector<u8> shot;             // SHOT_W x SHOT_H RGB, rows from the top
 };
 
-struct SheetLine {
-    std::string picture;   // archive entries, space-separated, in drawing order; "" for black
-    std::string text;
-    std::vector<SheetQuad> screen;   // the story quads on show, in drawing order (none on an ending)
-    int key;                         // page * STORY_LINES + line
-};
-
-// How many ticks each picture of a character ending was on top while a line was typed, by the
-// line's key: the line goes beside the one on top for most of them, as a reader sees it.
-using SheetTopTicks = std::map<int, std::map<std::string, int>>;
-
-static int story_line_key()
+// Adds a picture slot's entry to a list of names, once.
+static void name_add(std::string *names, u32 slot)
 {
-    return static_cast<int>(story_page * STORY_LINES + story_line);
-}
-
-// The quads on show now, placed as the screen's perspective places them.
-static std::vector<SheetQuad> quads_on_screen()
-{
-    constexpr f32 EYE = 20.0f;   // the eye's distance from the pictures' depth
-    std::vector<SheetQuad> shown;
-    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
-        const StoryQuad &q = story_quads[i];
-        const char *entry = q.texture < SCREEN_TEXTURES ? story_slot_entries[q.texture] : nullptr;
-        if (!entry || q.alpha <= 0.0f)
-            continue;
-        f32 s = EYE / (EYE - q.position[2]);
-        shown.push_back({entry, (q.position[0] + q.corners[0][0]) * s, (q.position[0] + q.corners[2][0]) * s,
-                         (q.position[1] + q.corners[0][1]) * s, (q.position[1] + q.corners[2][1]) * s, q.alpha});
-    }
-    return shown;
-}
-
-// The pictures of the story quads that show most now: those at the highest alpha, since
-// pictures fading together (the gods over their hall, the two halves of the forge) are seen
-// together.
-static std::string quads_strongest()
-{
-    constexpr f32 TOGETHER = 0.01f;
-    f32 alpha = 0.0f;
-    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++)
-        if (story_quads[i].texture < SCREEN_TEXTURES && story_slot_entries[story_quads[i].texture])
-            alpha = std::max(alpha, story_quads[i].alpha);
-    std::string shown;
-    for (u32 i = 0; alpha > 0.0f && i < story_quad_count && i < STORY_QUADS; i++) {
-        const StoryQuad &q = story_quads[i];
-        const char *entry = q.texture < SCREEN_TEXTURES ? story_slot_entries[q.texture] : nullptr;
-        if (entry && q.alpha >= alpha - TOGETHER && (" " + shown + " ").find(std::string(" ") + entry + " ") == std::string::npos)
-            shown += (shown.empty() ? "" : " ") + std::string(entry);
-    }
-    return shown;
-}
-
-// A character ending's: the picture sliding in over the one going out, once it is half in.
-static std::string ending_strongest()
-{
-    bool incoming = ending_texture == 0 || story_picture_fade >= 0.5f;
-    u32 slot = incoming ? ending_texture : ending_prev_texture;
     const char *entry = slot < SCREEN_TEXTURES ? story_slot_entries[slot] : nullptr;
-    return entry ? entry : "";
+    if (entry && names->find(entry) == std::string::npos)
+        *names += (names->empty() ? "" : "  ") + std::string(entry);
 }
 
-// Notes the line being typed once its last word is in (only pauses or the break remain).
-static void sheet_sample(std::vector<SheetLine> *lines, int *last_key)
+// The pictures on show now (at a third of their strength or more), for the caption.
+static std::string pictures_shown()
 {
-    if (story_line >= STORY_LINES)
-        return;
-    const char *line = story_lines[story_line];
-    size_t length = strlen(line);
-    while (length > 0 && line[length - 1] == ' ')
-        length--;
-    const char *rest = story_read_ptr + strspn(story_read_ptr, " ");
-    int key = story_line_key();
-    if (length == 0 || (*rest != '\n' && *rest != '\0') || key == *last_key)
-        return;
-    *last_key = key;
-    bool ending = game_state == STATE_CHARACTER_ENDING;
-    lines->push_back({ending ? ending_strongest() : quads_strongest(), std::string(line, length),
-                      ending ? std::vector<SheetQuad>() : quads_on_screen(), key});
+    constexpr f32 SHOWN = 0.3f;
+    std::string names;
+    if (game_state == STATE_CHARACTER_ENDING) {
+        if (ending_texture > 0 && 1.0f - story_picture_fade >= SHOWN)
+            name_add(&names, ending_prev_texture);
+        if (story_picture_fade >= SHOWN)
+            name_add(&names, ending_texture);
+        return names;
+    }
+    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++)
+        if (story_quads[i].alpha >= SHOWN)
+            name_add(&names, story_quads[i].texture);
+    return names;
 }
 
+// The screen drawn as the game's frame draws it (the colour, then the depth cleared, then the
+// screen's drawer), SHOT_W x SHOT_H, read back rows from the top.
+static std::vector<u8> screen_shot()
+{
+    glViewport(0, 0, SHOT_W, SHOT_H);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (game_state == STATE_CHARACTER_ENDING)
+        ending_draw();
+    else
+        story_screen_draw();
+    std::vector<u8> rgb(static_cast<size_t>(SHOT_W) * SHOT_H * 3), flipped(rgb.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, SHOT_W, SHOT_H, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    size_t row = static_cast<size_t>(SHOT_W) * 3;
+    for (int y = 0; y < SHOT_H; y++)
+        std::copy(rgb.begin() + static_cast<long>(y * row), rgb.begin() + static_cast<long>((y + 1) * row),
+                  flipped.begin() + static_cast<long>((SHOT_H - 1 - y) * row));
+    return flipped;
+}
+
+static BoardPage page_now()
+{
+    BoardPage page;
+    for (const char *line : story_lines) {
+        size_t length = strlen(line);
+        while (length > 0 && line[length - 1] == ' ')
+            length--;
+        page.lines.push_back(std::string(line, length));
+    }
+    page.shown = pictures_shown();
+    page.shot = screen_shot();
+    return page;
+}
+
+// ---- walking a script --------------------------------------------------------------------------
 enum SheetScript : u8 {
     SHEET_INTRO,
     SHEET_ENDING,
@@ -167,8 +152,29 @@ enum SheetScript : u8 {
     SHEET_HEROES_WON
 };
 
-// Plays one script to its end, noting its lines; false when it does not start.
-static bool sheet_walk(int script, int character, std::vector<SheetLine> *lines)
+// One tick of the script as the logic tick runs it; false once it has ended.
+static bool sheet_tick(int script)
+{
+    switch (script) {
+    case SHEET_INTRO:
+        if (story_told())
+            return false;
+        intro_tick();
+        return true;
+    case SHEET_ENDING:
+        if (++story_ticks > ENDING_START_WAIT)
+            ending_tick();
+        return story_end_stamp == 0;
+    default:
+        story_ticks++;
+        faction_ending_tick();
+        return story_end_stamp == 0;
+    }
+}
+
+// Plays one script to its end, a page noted when its last word is typed; false when it does
+// not start.
+static bool sheet_walk(int script, int character, std::vector<BoardPage> *pages)
 {
     int started = 1;
     switch (script) {
@@ -182,133 +188,48 @@ static bool sheet_walk(int script, int character, std::vector<SheetLine> *lines)
     }
     if (started != 0)
         return false;
-    int last_key = -1;
-    SheetTopTicks top;
-    for (int t = 0; t < SHEET_TICKS && story_end_stamp == 0; t++) {
-        if (script == SHEET_INTRO && story_told())
-            break;
-        switch (script) {
-        case SHEET_INTRO: intro_tick(); break;
-        case SHEET_ENDING:
-            if (++story_ticks > ENDING_HOLD_TICKS)
-                ending_tick();
-            break;
-        default:
-            story_ticks++;
-            faction_ending_tick();
-            break;
-        }
-        sheet_sample(lines, &last_key);
-        if (game_state == STATE_CHARACTER_ENDING && story_line < STORY_LINES)
-            top[story_line_key()][ending_strongest()]++;
-    }
-    for (SheetLine &line : *lines) {
-        int most = 0;
-        for (const auto &[picture, ticks] : top[line.key])
-            if (ticks > most) {
-                most = ticks;
-                line.picture = picture;
-            }
-    }
+    int last = -1;
+    for (int t = 0; t < SHEET_TICKS && sheet_tick(script); t++)
+        if (story_line_moment(&last) && story_page_words_done())
+            pages->push_back(page_now());
     music_stop();
     texture_table_delete(screen_textures, SCREEN_TEXTURES);
     return true;
 }
 
-// ---- drawing the sheet ---------------------------------------------------------------------------
-// The part of a picture the screen shows, scaled to fit a room `room_w` wide at (x, y), over
-// a checked ground where it is transparent.
-static void sheet_thumb(PaintCanvas &sheet, const PaintCanvas &picture, const StoryFrame &frame, int x0, int y0,
-                        int room_w)
+// ---- drawing the board ---------------------------------------------------------------------------
+static int sheet_block_height()
 {
-    f32 u0 = frame.u0 * picture.w, v0 = frame.v0 * picture.h;
-    f32 w = (frame.u1 - frame.u0) * picture.w, h = (frame.v1 - frame.v0) * picture.h;
-    f32 scale = std::min(room_w / w, SHEET_THUMB_H / h);
-    int tw = static_cast<int>(w * scale), th = static_cast<int>(h * scale);
-    x0 += (room_w - tw) / 2;
-    for (int y = 0; y < th; y++)
-        for (int x = 0; x < tw; x++) {
-            int px = std::min(picture.w - 1, static_cast<int>(u0 + x / scale));
-            int py = std::min(picture.h - 1, static_cast<int>(v0 + y / scale));
-            PaintColour p = picture.px[static_cast<size_t>(py) * picture.w + px];
-            PaintColour ground = ((x / 8 + y / 8) % 2) ? paint_rgb(70, 70, 80) : paint_rgb(95, 95, 105);
-            sheet.px[static_cast<size_t>(y0 + y) * sheet.w + x0 + x] = paint_mix(ground, paint_alpha(p, 1.0f), p.a);
+    return SHOT_H + 2 * SHEET_PAD;
+}
+
+static void sheet_shot(PaintCanvas &sheet, const std::vector<u8> &shot, int x0, int y0)
+{
+    for (int y = 0; y < SHOT_H; y++)
+        for (int x = 0; x < SHOT_W; x++) {
+            const u8 *p = &shot[(static_cast<size_t>(y) * SHOT_W + x) * 3];
+            sheet.px[static_cast<size_t>(y0 + y) * sheet.w + x0 + x] = paint_rgb(p[0], p[1], p[2]);
         }
 }
 
-static const PaintCanvas *made_picture(const std::vector<StoryMade> &made, const std::string &entry)
+// Every page: the screen, and beside it the pictures on show and the page's lines.
+static PaintCanvas sheet_draw(const char *title, const std::vector<BoardPage> &pages)
 {
-    for (const StoryMade &m : made)
-        if (m.entry == entry)
-            return &m.picture;
-    return nullptr;
-}
-
-// The screen as the story shows it when a line is typed: every quad on show, later ones over
-// earlier ones, each picture blended by its alpha, on black, in a 4:3 room.
-static void sheet_screen(PaintCanvas &sheet, const std::vector<SheetQuad> &screen, const std::vector<StoryMade> &made,
-                         int y0)
-{
-    constexpr f32 HALF_W = 8.408f, HALF_H = 6.306f;   // the screen at the pictures' depth, story units
-    const int w = SHEET_THUMB_H * 4 / 3, h = SHEET_THUMB_H, x0 = SHEET_PAD + (SHEET_THUMB_W - w) / 2;
-    paint_rect(sheet, x0, y0, x0 + w, y0 + h, paint_rgb(0, 0, 0), 1.0f);
-    for (const SheetQuad &q : screen) {
-        const PaintCanvas *picture = made_picture(made, q.entry);
-        if (!picture)
-            continue;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++) {
-                f32 sx = ((x + 0.5f) / w * 2.0f - 1.0f) * HALF_W, sy = (1.0f - (y + 0.5f) / h * 2.0f) * HALF_H;
-                f32 u = (sx - q.l) / (q.r - q.l), v = (q.t - sy) / (q.t - q.b);
-                if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f)
-                    continue;
-                PaintColour p = picture->px[static_cast<size_t>(v * picture->h) * picture->w + static_cast<size_t>(u * picture->w)];
-                PaintColour &out = sheet.px[static_cast<size_t>(y0 + y) * sheet.w + x0 + x];
-                out = paint_mix(out, paint_alpha(p, 1.0f), p.a * q.alpha);
-            }
-    }
-}
-
-// What a line is typed over: the screen with its quads, or an ending's picture.
-static void sheet_thumbs(PaintCanvas &sheet, const SheetLine &line, const std::vector<StoryMade> &made, int y0)
-{
-    if (!line.screen.empty()) {
-        sheet_screen(sheet, line.screen, made, y0);
-        return;
-    }
-    if (const PaintCanvas *picture = made_picture(made, line.picture))
-        sheet_thumb(sheet, *picture, story_shape(line.picture.c_str()).frame, SHEET_PAD, y0, SHEET_THUMB_W);
-}
-
-// A block of `lines` lines: the picture's room, or its name and lines beside it if taller.
-static int sheet_block_height(int lines)
-{
-    return std::max(SHEET_THUMB_H, SHEET_CAPTION_H + lines * SHEET_LINE_H) + 2 * SHEET_PAD;
-}
-
-// Consecutive lines under the same picture make one block: the picture, its lines beside it.
-static PaintCanvas sheet_draw(const char *title, const std::vector<SheetLine> &lines, const std::vector<StoryMade> &made)
-{
-    int height = SHEET_TITLE_H;
-    for (size_t i = 0, j; i < lines.size(); i = j) {
-        for (j = i; j < lines.size() && lines[j].picture == lines[i].picture; j++) {}
-        height += sheet_block_height(static_cast<int>(j - i));
-    }
-    PaintCanvas sheet = paint_canvas(SHEET_WIDTH, height, paint_rgb(30, 30, 38));
+    int rows = (static_cast<int>(pages.size()) + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
+    PaintCanvas sheet = paint_canvas(SHEET_WIDTH, SHEET_TITLE_H + rows * sheet_block_height(), paint_rgb(30, 30, 38));
     font_text_paint(sheet, SHEET_PAD, SHEET_TITLE_PX + SHEET_PAD, SHEET_TITLE_PX, title, paint_rgb(230, 200, 120));
-    int y = SHEET_TITLE_H;
-    for (size_t i = 0, j; i < lines.size(); i = j) {
-        for (j = i; j < lines.size() && lines[j].picture == lines[i].picture; j++) {}
-        int block = sheet_block_height(static_cast<int>(j - i));
-        paint_rect(sheet, 0, y, SHEET_WIDTH, y + 1, paint_rgb(60, 60, 70), 1.0f);
-        sheet_thumbs(sheet, lines[i], made, y + SHEET_PAD);
-        std::string caption = lines[i].picture.empty() ? "(told on black)" : lines[i].picture;
-        font_text_paint(sheet, SHEET_TEXT_X, y + SHEET_PAD + SHEET_CAPTION_PX, SHEET_CAPTION_PX, caption.c_str(),
+    for (size_t i = 0; i < pages.size(); i++) {
+        const BoardPage &page = pages[i];
+        int x = static_cast<int>(i % SHEET_COLUMNS) * SHEET_COLUMN_W;
+        int y = SHEET_TITLE_H + static_cast<int>(i / SHEET_COLUMNS) * sheet_block_height();
+        paint_rect(sheet, x, y, x + SHEET_COLUMN_W, y + 1, paint_rgb(60, 60, 70), 1.0f);
+        sheet_shot(sheet, page.shot, x + SHEET_PAD, y + SHEET_PAD);
+        std::string caption = page.shown.empty() ? "(told on black)" : page.shown;
+        font_text_paint(sheet, x + SHEET_TEXT_X, y + SHEET_PAD + SHEET_CAPTION_PX, SHEET_CAPTION_PX, caption.c_str(),
                         paint_rgb(150, 150, 160));
-        for (size_t k = i; k < j; k++)
-            font_text_paint(sheet, SHEET_TEXT_X, y + SHEET_PAD + SHEET_CAPTION_H + SHEET_LINE_H * static_cast<int>(k - i + 1) - 5,
-                            SHEET_TEXT_PX, lines[k].text.c_str(), paint_rgb(240, 240, 240));
-        y += block;
+        for (size_t k = 0; k < page.lines.size(); k++)
+            font_text_paint(sheet, x + SHEET_TEXT_X, y + SHEET_PAD + SHEET_CAPTION_H + SHEET_LINE_H * static_cast<int>(k + 1) - 5,
+                            SHEET_TEXT_PX, page.lines[k].c_str(), paint_rgb(240, 240, 240));
     }
     return sheet;
 }
@@ -317,7 +238,7 @@ static bool sheet_write(const char *data_dir, const char *name, const PaintCanva
 {
     std::string folder = std::string(data_dir) + "/../figure-sheets";
     mkdir(folder.c_str(), 0755);
-    std::string path = folder + "/story-" + name + ".jpg";
+    std::string path = folder + "/screens-" + name + ".jpg";
     Bytes jpeg;
     if (!jpeg_write(jpeg, sheet.w, sheet.h, paint_bytes(sheet).data(), SHEET_QUALITY) || !file_write(path.c_str(), jpeg)) {
         fprintf(stderr, "databuild: cannot write %s\n", path.c_str());
@@ -330,40 +251,90 @@ static const char *const ending_sheet_names[CHARACTER_COUNT] = {
     "jason", "odysseus", "atalanta", "perseus", "hippolyte", "polyphemus",
     "minotaur", "medusa", "sphinx", "hydra", "ares", "atropos"};
 
-// Walks and draws one script's sheet.
-static bool sheet_make(const char *data_dir, int script, int character, const std::vector<StoryMade> &made)
+// Walks and draws one script's board.
+static bool sheet_make(const char *data_dir, int script, int character)
 {
-    const char *name = script == SHEET_INTRO      ? "intro"
+    const char *name = script == SHEET_INTRO      ? story_scripts[STORY_INTRO].name
                        : script == SHEET_ENDING   ? ending_sheet_names[character]
-                       : script == SHEET_ARES_WON ? "ares-won"
-                                                  : "heroes-won";
-    std::vector<SheetLine> lines;
-    if (!sheet_walk(script, character, &lines)) {
-        fprintf(stderr, "databuild: the story \"%s\" does not start for its sheet\n", name);
+                       : script == SHEET_ARES_WON ? story_scripts[STORY_ARES_WON].name
+                                                  : story_scripts[STORY_HEROES_WON].name;
+    std::vector<BoardPage> pages;
+    if (!sheet_walk(script, character, &pages)) {
+        fprintf(stderr, "databuild: the story \"%s\" does not start for its board\n", name);
         return false;
     }
-    return sheet_write(data_dir, name, sheet_draw(name, lines, made));
+    return sheet_write(data_dir, name, sheet_draw(name, pages));
 }
 
-bool story_sheets_write(const char *data_dir, const std::vector<StoryMade> &made)
+// The fonts the story prints with, from the scratch archive; false when they cannot be read.
+static bool sheet_fonts_in()
 {
+    font_text_texture = texture_load(asset_archive, "misc/letra.tga", TEXTURE_MIPMAP_RGBA_FULL);
+    font_letters_texture = texture_load(asset_archive, "misc/textb.tga", TEXTURE_MIPMAP_RGBA_FULL);
+    font_digits_texture = texture_load(asset_archive, "misc/number.tga", TEXTURE_MIPMAP_RGBA_FULL);
+    return font_text_texture && fonts_build();
+}
+
+static void sheet_fonts_out()
+{
+    fonts_free();
+    texture_table_delete(&font_text_texture, 1);
+    texture_table_delete(&font_letters_texture, 1);
+    texture_table_delete(&font_digits_texture, 1);
+}
+
+// Every board, with the game's view of the screen: its projection and state as the window
+// sets them, at the boards' size.
+static bool sheets_make_all(const char *data_dir)
+{
+    int width = screen_width, height = screen_height;
+    screen_width = SHOT_W, screen_height = SHOT_H;
+    gl_init_state();
+    game_mode = GAME_MODE_ARCADE_P1;
+    u8 offered = ladder_profile_offered;
+    ladder_profile_offered = 1;   // every ending told as a won ladder tells it, the offer on show
+    bool ok = sheet_make(data_dir, SHEET_INTRO, 0);
+    for (int id = 0; ok && id < CHARACTER_COUNT; id++)
+        ok = sheet_make(data_dir, SHEET_ENDING, id);
+    ok = ok && sheet_make(data_dir, SHEET_ARES_WON, 0) && sheet_make(data_dir, SHEET_HEROES_WON, 0);
+    ladder_profile_offered = offered;
+    texture_table_delete(&glow_texture, 1);
+    screen_width = width, screen_height = height;
+    return ok;
+}
+
+// Whether this build holds the fonts the boards print with (a build of some steps only may not).
+static bool sheet_fonts_built()
+{
+    for (const ZipEntry &entry : archive_entries)
+        if (entry.name == "misc/letra.tga")
+            return true;
+    return false;
+}
+
+bool story_sheets_write(const char *data_dir)
+{
+    if (!sheet_fonts_built()) {
+        fprintf(stderr, "databuild: no fonts in this build: the story's boards are left out\n");
+        return true;
+    }
     if (!figure_render_start())
         return false;
     std::string path;
     ArchiveHandle archive = sheet_archive_open(&path);
     if (!archive) {
-        fprintf(stderr, "databuild: no scratch archive for the story's sheets\n");
+        fprintf(stderr, "databuild: no scratch archive for the story's boards\n");
         return false;
     }
     ArchiveHandle previous = asset_archive;
     const AudioSink *previous_sink = audio_sink;
     asset_archive = archive;
     audio_sink = &silent_sink;
-    game_mode = GAME_MODE_ARCADE_P1;
-    bool ok = sheet_make(data_dir, SHEET_INTRO, 0, made);
-    for (int id = 0; ok && id < CHARACTER_COUNT; id++)
-        ok = sheet_make(data_dir, SHEET_ENDING, id, made);
-    ok = ok && sheet_make(data_dir, SHEET_ARES_WON, 0, made) && sheet_make(data_dir, SHEET_HEROES_WON, 0, made);
+    bool ok = sheet_fonts_in();
+    if (!ok)
+        fprintf(stderr, "databuild: no fonts for the story's boards\n");
+    ok = ok && sheets_make_all(data_dir);
+    sheet_fonts_out();
     audio_sink = previous_sink;
     asset_archive = previous;
     archive_close(archive);

@@ -1,0 +1,317 @@
+// The story's pages as a player reads them, over every page of every script (the opening
+// story, both faction endings, the twelve endings), played with the game's own tables and
+// steps: while a line is typed, the figures of the picture it speaks of stand whole inside
+// the part of that picture the screen shows, above the narration and below an ending's offer
+// band (where the builder says their cast fell, figure-sheets/story-casts.txt); and every
+// page's words stand complete on the screen for 1.5 s or more before the page clears.
+#include "characters/characters.h"
+#include "engine/engine.h"
+#include "frontend/frontend.h"
+#include "game/game.h"
+#include "story/story.h"
+#include "support/draw_fixtures.h"
+#include "support/fake_audio.h"
+#include "support/test_paths.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A picture's window, where its cast fell (0..1 across and down it) and its ground.
+struct CastRecord {
+    float window[4];
+    float cast[4];
+    int ground;
+};
+constexpr int GROUND_NONE = 2, GROUND_OWN = 3;   // the builder's: only figures; figures on their own ground
+
+std::map<std::string, CastRecord> casts_read()
+{
+    std::map<std::string, CastRecord> out;
+    std::ifstream in(test_data_set_dir() + "/figure-sheets/story-casts.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string entry;
+        int width, height, ground = 0;
+        CastRecord r;
+        fields >> entry >> width >> height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
+            r.cast[1] >> r.cast[2] >> r.cast[3] >> ground;
+        r.ground = ground;
+        if (fields)
+            out[entry] = r;
+    }
+    return out;
+}
+
+// The opening story's forge and Atropos are one picture in two halves; the left half's entry
+// stands for the whole.
+constexpr const char *HALF_LEFT = "intro/clash00.tga", *HALF_RIGHT = "intro/clash01.tga";
+constexpr float SHOWN = 0.3f, TOP_TOGETHER = 0.01f;
+constexpr float SLACK = 0.01f;   // of the picture's size: the cast's bounds are a box round its reach
+
+struct OnScreen {
+    std::string entry;
+    StoryRect whole, drawn;   // the whole picture's rectangle; the part of it drawn
+    float alpha;
+};
+
+class StoryComposition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        casts = casts_read();
+        ASSERT_FALSE(casts.empty()) << TEST_NO_DATA_SET;
+    }
+
+    // The pictures the line now typed speaks of (those on top) stand where they may.
+    void judge(const std::string &script, const std::vector<OnScreen> &shown, bool ending)
+    {
+        float top = 0.0f;
+        for (const OnScreen &o : shown)
+            top = std::max(top, o.alpha);
+        StoryRect lines = story_lines_band();
+        float ceiling = ending ? std::min(STORY_SCREEN_HALF_H, ending_offer_band().bottom) : STORY_SCREEN_HALF_H;
+        for (const OnScreen &o : shown) {
+            if (o.alpha < SHOWN || o.alpha < top - TOP_TOGETHER || !casts.count(o.entry))
+                continue;
+            const float *c = casts[o.entry].cast;
+            if (c[1] - c[0] <= 0.0f)   // a picture with no one in it
+                continue;
+            moments++;
+            float w = o.whole.right - o.whole.left, h = o.whole.top - o.whole.bottom;
+            float l = o.whole.left + (c[0] + SLACK) * w, r = o.whole.left + (c[1] - SLACK) * w;
+            float t = o.whole.top - (c[2] + SLACK) * h, b = o.whole.top - (c[3] - SLACK) * h;
+            const char *fault = l < std::max(o.drawn.left, -STORY_SCREEN_HALF_W)     ? "past the left"
+                                : r > std::min(o.drawn.right, STORY_SCREEN_HALF_W)   ? "past the right"
+                                : t > std::min(o.drawn.top, ceiling)                 ? (ending ? "into the offer band" : "past the top")
+                                : b < std::max(o.drawn.bottom, lines.top)            ? "into the narration"
+                                                                                     : nullptr;
+            if (fault)
+                wrong.insert(script + ": " + o.entry + " under \"" + story_lines[story_line] + "\": its figures run " + fault);
+        }
+    }
+
+    std::map<std::string, CastRecord> casts;
+    std::set<std::string> wrong;
+    int moments = 0;
+};
+
+// Which picture each slot holds once a scene has run.
+void slots_note(const StoryScene &scene, const char *slots[])
+{
+    for (int slot = 0; slot < 16; slot++)
+        if (scene.release_mask & (1u << slot))
+            slots[slot] = nullptr;
+    for (const StoryPicture &p : scene.loads)
+        if (p.slot >= 0 && p.entry)
+            slots[p.slot] = p.entry;
+}
+
+// What the screen shows of the running quad script, the halves of one picture as one.
+std::vector<OnScreen> quads_shown(const char *const slots[])
+{
+    std::vector<OnScreen> shown;
+    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
+        const StoryQuad &q = story_quads[i];
+        const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
+        if (!entry)
+            continue;
+        StoryRect drawn = story_quad_rect(&q), whole = drawn;
+        float w = drawn.right - drawn.left;
+        bool left = std::strcmp(entry, HALF_LEFT) == 0, right = std::strcmp(entry, HALF_RIGHT) == 0;
+        if (left)
+            whole.right += w;
+        if (right)
+            whole.left -= w, entry = HALF_LEFT;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
+        if (same == shown.end()) {
+            shown.push_back({entry, whole, drawn, q.alpha});
+            continue;
+        }
+        if (q.alpha >= SHOWN && same->alpha >= SHOWN)
+            same->drawn = {std::min(same->drawn.left, drawn.left), std::max(same->drawn.right, drawn.right), same->drawn.top,
+                           same->drawn.bottom};
+        else if (q.alpha >= SHOWN)
+            same->drawn = drawn;
+        same->alpha = std::max(same->alpha, q.alpha);
+    }
+    return shown;
+}
+
+TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScreen)
+{
+    for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
+        const StoryScript &script = story_scripts[kind];
+        const char *slots[16] = {};
+        story_script_begin(kind);
+        slots_note(script.scenes[0], slots);
+        int last = -1;
+        for (int t = 0; t < 30000 && !story_told(); t++) {
+            if (story_screen_step()) {
+                slots_note(script.scenes[story_scene], slots);
+                story_scene_apply();
+            }
+            if (story_line_moment(&last))
+                judge(script.name, quads_shown(slots), false);
+        }
+    }
+    // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        ending_script_begin(id);
+        int last = -1;
+        for (int t = 0; t < 30000 && story_end_stamp == 0; t++) {
+            if (++story_ticks <= ENDING_START_WAIT)
+                continue;
+            if (ending_told())
+                break;
+            ending_step();
+            if (!story_line_moment(&last))
+                continue;
+            float f = story_picture_fade;
+            const EndingPicture &now = ending_pictures[std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1)];
+            std::vector<OnScreen> shown = {{now.entry, now.rect, now.rect, f}};
+            if (ending_texture > 0)
+                shown.push_back({ending_scripts[id][ending_prev_texture].entry, ending_prev_rect, ending_prev_rect, 1.0f - f});
+            judge("ending " + std::to_string(id), shown, true);
+        }
+    }
+    EXPECT_GT(moments, 300);
+    std::string all;
+    for (const std::string &line : wrong)
+        all += line + "\n";
+    EXPECT_TRUE(wrong.empty()) << all;
+}
+
+// Every page's words stand complete for 90 ticks or more before the page clears: the pause
+// spaces of a page come after its last word.
+TEST(StoryPages, EveryPagesWordsStandOneAndAHalfSecondsBeforeItClears)
+{
+    constexpr int HOLD_TICKS = 90;
+    std::vector<std::pair<std::string, const char *>> texts = {{"intro", intro_narration},
+                                                                {"ares-won", faction_ending_text(STORY_ARES_WON)},
+                                                                {"heroes-won", faction_ending_text(STORY_HEROES_WON)}};
+    for (int id = 0; id < CHARACTER_COUNT; id++)
+        texts.push_back({"ending " + std::to_string(id), ending_text(id)});
+    std::ostringstream wrong;
+    int pages = 0;
+    for (const auto &[name, text] : texts) {
+        story_text_start(text);
+        int last_word = -1;
+        for (int tick = 1; tick < 30000 && story_chars_typed < std::strlen(story_text); tick++) {
+            u32 before = story_chars_typed;
+            bool turned = story_typewriter_step();
+            if (turned) {
+                pages++;
+                if (last_word >= 0 && tick - last_word < HOLD_TICKS)
+                    wrong << name << " page " << story_page - 1 << ": its words stand " << tick - last_word << " ticks\n";
+                last_word = -1;
+            }
+            if (story_chars_typed > before && std::strchr(" \n", story_read_ptr[-1]) == nullptr)
+                last_word = tick;
+        }
+    }
+    EXPECT_GT(pages, 200);
+    EXPECT_TRUE(wrong.str().empty()) << wrong.str();
+}
+
+
+// A picture that brings only its figures stands over a picture with a ground; where the script
+// fades that ground out first, the figures keep a ground of their own and never stand over
+// black (the opening story's Zeus among the champions, the six heroes after the forge).
+class StoryGrounds : public DrawTest {
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        casts = casts_read();
+        archive = archive_open(test_data_archive_path().c_str());
+        ASSERT_TRUE(archive && !casts.empty()) << TEST_NO_DATA_SET;
+        previous = asset_archive;
+        asset_archive = archive;
+        fake_audio_install();
+    }
+    void TearDown() override
+    {
+        texture_table_delete(screen_textures, SCREEN_TEXTURES);
+        fake_audio_remove();
+        asset_archive = previous;
+        archive_close(archive);
+    }
+    // The strongest picture with a ground drawn before quad i, under the middle of its rect.
+    float ground_alpha(u32 i)
+    {
+        StoryRect r = story_quad_rect(&story_quads[i]);
+        float cx = (r.left + r.right) * 0.5f, cy = (r.top + r.bottom) * 0.5f, best = -1.0f;
+        for (u32 j = 0; j < i; j++) {
+            const char *entry = story_slot_entries[story_quads[j].texture];
+            StoryRect g = story_quad_rect(&story_quads[j]);
+            if (entry && casts.count(entry) && casts[entry].ground < GROUND_NONE && cx > g.left && cx < g.right &&
+                cy > g.bottom && cy < g.top)
+                best = std::max(best, story_quads[j].alpha);
+        }
+        return best;
+    }
+    // How much of quad i's part of the screen above the narration is lit, 0..1: figures alone
+    // on black light a part of it, figures on a ground of their own nearly all.
+    float lit_share(u32 i)
+    {
+        constexpr int LIT = 8;   // of 255, any channel
+        StoryRect r = story_quad_rect(&story_quads[i]);
+        int x0, y0, x1, y1;
+        eye_to_pixel(std::max(r.left, -STORY_SCREEN_HALF_W), std::max(r.bottom, story_lines_band().top), -STORY_EYE_DISTANCE,
+                     &x0, &y0);
+        eye_to_pixel(std::min(r.right, STORY_SCREEN_HALF_W), std::min(r.top, STORY_SCREEN_HALF_H), -STORY_EYE_DISTANCE, &x1,
+                     &y1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        story_screen_draw();
+        std::vector<u8> pixels = window_pixels();
+        int lit = 0, count = 0;
+        for (int y = std::max(0, std::min(y0, y1)); y < std::min(GL_TEST_HEIGHT, std::max(y0, y1)); y++)
+            for (int x = std::max(0, x0); x < std::min(GL_TEST_WIDTH, x1); x++, count++) {
+                const u8 *p = &pixels[(static_cast<size_t>(y) * GL_TEST_WIDTH + x) * 4];
+                lit += std::max({p[0], p[1], p[2]}) > LIT;
+            }
+        return count ? static_cast<float>(lit) / count : 1.0f;
+    }
+    std::map<std::string, CastRecord> casts;
+    ArchiveHandle archive = 0, previous = 0;
+};
+
+TEST_F(StoryGrounds, FiguresOverAGroundThatFadesFirstKeepAGroundOfTheirOwn)
+{
+    constexpr float STRONG = 0.5f, FADED_FIRST = 0.3f;
+    constexpr float GROUNDED = 0.5f;   // figures alone light about a third of their part of the screen
+    constexpr int EVERY = 20;   // ticks between looks
+    ASSERT_EQ(intro_start(), 0);
+    int checked = 0;
+    for (int t = 0; t < 30000 && game_state == STATE_INTRO; t++) {
+        intro_tick();
+        for (u32 i = 0; t % EVERY == 0 && i < story_quad_count && i < STORY_QUADS; i++) {
+            const char *entry = story_slot_entries[story_quads[i].texture];
+            if (!entry || !casts.count(entry) || casts[entry].ground < GROUND_NONE || story_quads[i].alpha < STRONG)
+                continue;
+            float ground = ground_alpha(i);
+            if (ground < 0.0f || ground > story_quads[i].alpha - FADED_FIRST)
+                continue;
+            checked++;
+            EXPECT_GE(lit_share(i), GROUNDED) << entry << " stands over black at tick " << t;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace

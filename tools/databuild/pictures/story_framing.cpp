@@ -1,0 +1,348 @@
+// The story pictures' frames, read from the story's own scripts: the builder plays the opening
+// story, both faction endings and the twelve character endings tick by tick with the game's
+// own tables and steps (no pictures, no tunes), and notes for each picture where the screen
+// shows it while the lines it is the picture on top for are typed. Moving a quad in a script
+// re-frames its picture by itself.
+#include "tools/databuild/pictures/story_frames.h"
+
+#include "story/story.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+constexpr int SCREEN_W = 640, SCREEN_H = 480;
+constexpr f32 SHOWN_ALPHA = 0.3f;      // a picture fainter than this is not looked at
+constexpr f32 TOP_ALPHA = 0.01f;       // pictures this close in alpha are on top together
+constexpr f32 SIDE_BY_SIDE = 0.5f;     // pictures this strong share the screen
+constexpr f32 AT_REST = 0.9f;          // an ending's picture this far in has stopped sliding
+constexpr f32 NARROWEST = 0.05f;       // a window narrower than this (of the picture) is a fault
+constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
+constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
+constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
+constexpr int SIZE_STEP = 64;          // picture sizes are multiples of this
+
+// One picture on the screen in one tick: its whole rectangle (both halves of a picture in
+// two), the part of it a quad draws, its alpha and its drawing order.
+struct OnScreen {
+    const char *entry;
+    StoryRect whole, drawn;
+    f32 alpha;
+    int order;
+    bool zooms;
+    bool settled;    // an ending's picture at rest (or a quad: always)
+    bool fading_out;
+};
+
+// What the walk learns of one picture.
+struct Seen {
+    const char *entry = nullptr;
+    f32 width = 0, height = 0;
+    bool subject = false, shown = false;
+    SceneWindow window = {0, 1, 0, 1}, shown_window = {0, 1, 0, 1};
+    bool on_screen = false;
+    SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
+    f32 shade_v0 = 1, shade_v1 = 0;
+    f32 need_w = 0, need_h = 0;     // the largest it stands on the screen, pixels
+    bool zooms = false, ending = false;
+    bool over_ground = false, outlives = false;
+    const char *laid_over = nullptr;
+};
+
+static std::vector<Seen> seen;
+
+static Seen &seen_of(const char *entry)
+{
+    for (Seen &s : seen)
+        if (std::strcmp(s.entry, entry) == 0)
+            return s;
+    seen.push_back({});
+    seen.back().entry = entry;
+    return seen.back();
+}
+
+static bool has_cast(const char *entry)
+{
+    const SceneRow *row = story_scene_row(entry);
+    return row && row->figures[0].who < WHO_COUNT;
+}
+
+// A picture with a ground of its own (one drawn over another brings only its figures).
+static bool has_ground(const char *entry)
+{
+    const SceneRow *row = story_scene_row(entry);
+    return !row || row->backdrop != BACKDROP_CLEAR;
+}
+
+static SceneWindow window_meet(const SceneWindow &a, const SceneWindow &b)
+{
+    return {std::max(a.u0, b.u0), std::min(a.u1, b.u1), std::max(a.v0, b.v0), std::min(a.v1, b.v1)};
+}
+
+// The screen region the cast may use: the screen, above the narration, and in a character
+// ending below the offer band.
+static StoryRect free_screen(bool ending)
+{
+    StoryRect lines = story_lines_band();
+    StoryRect r = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_H, lines.top};
+    if (ending)
+        r.top = std::min(r.top, ending_offer_band().bottom);
+    return r;
+}
+
+// The part of `drawn` inside `room` and between the x limits, as a window on `whole`.
+static SceneWindow window_on(const StoryRect &whole, const StoryRect &drawn, const StoryRect &room, f32 x0, f32 x1)
+{
+    f32 l = std::max({drawn.left, room.left, x0}), r = std::min({drawn.right, room.right, x1});
+    f32 t = std::min(drawn.top, room.top), b = std::max(drawn.bottom, room.bottom);
+    f32 w = whole.right - whole.left, h = whole.top - whole.bottom;
+    return {(l - whole.left) / w, (r - whole.left) / w, (whole.top - t) / h, (whole.top - b) / h};
+}
+
+// Pictures with figures shown side by side share the screen by their middles: each keeps the
+// part nearer its own middle than any other's, so no figure stands on another's. A picture
+// on its way out gives way to what replaces it.
+static void cell_of(const std::vector<OnScreen> &shown, size_t i, f32 *x0, f32 *x1)
+{
+    *x0 = -1e9f, *x1 = 1e9f;
+    f32 mine = (shown[i].whole.left + shown[i].whole.right) * 0.5f;
+    for (size_t j = 0; j < shown.size(); j++) {
+        if (j == i || shown[j].alpha < SIDE_BY_SIDE || shown[j].fading_out || !has_cast(shown[j].entry))
+            continue;
+        const StoryRect &a = shown[i].drawn, &b = shown[j].drawn;
+        if (a.right <= b.left || b.right <= a.left)
+            continue;
+        f32 theirs = (shown[j].whole.left + shown[j].whole.right) * 0.5f;
+        if (std::fabs(theirs - mine) < 0.01f)
+            continue;
+        f32 mid = (mine + theirs) * 0.5f;
+        if (theirs < mine)
+            *x0 = std::max(*x0, mid);
+        else
+            *x1 = std::min(*x1, mid);
+    }
+}
+
+// The strongest earlier picture with a ground under the middle of picture i, and its alpha.
+static f32 ground_under(const std::vector<OnScreen> &shown, size_t i, const char **entry)
+{
+    f32 cx = (shown[i].drawn.left + shown[i].drawn.right) * 0.5f, cy = (shown[i].drawn.top + shown[i].drawn.bottom) * 0.5f;
+    f32 best = 0.0f;
+    for (size_t j = 0; j < shown.size(); j++) {
+        const StoryRect &r = shown[j].drawn;
+        if (shown[j].order >= shown[i].order || std::strcmp(shown[j].entry, shown[i].entry) == 0 || !has_ground(shown[j].entry) ||
+            cx < r.left || cx > r.right || cy < r.bottom || cy > r.top || shown[j].alpha <= best)
+            continue;
+        best = shown[j].alpha;
+        *entry = shown[j].entry;
+    }
+    return best;
+}
+
+// What the screen shows of a picture on it at all: how large it stands, whether it zooms, and
+// (once it is in) which part of it shows.
+static void seen_widen(Seen *s, const OnScreen &o)
+{
+    const StoryRect screen = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_H, -STORY_SCREEN_HALF_H};
+    SceneWindow all = window_on(o.whole, o.drawn, screen, -1e9f, 1e9f);
+    if (o.settled)
+        s->seen = s->on_screen ? SceneWindow{std::min(s->seen.u0, all.u0), std::max(s->seen.u1, all.u1),
+                                             std::min(s->seen.v0, all.v0), std::max(s->seen.v1, all.v1)}
+                               : all;
+    s->on_screen = s->on_screen || o.settled;
+    s->need_w = std::max(s->need_w, s->width / (2.0f * STORY_SCREEN_HALF_W) * SCREEN_W);
+    s->need_h = std::max(s->need_h, s->height / (2.0f * STORY_SCREEN_HALF_H) * SCREEN_H);
+    s->zooms = s->zooms || o.zooms;
+}
+
+// What one tick shows, noted against each picture on the screen; `moment`: a line's last word
+// has just been typed, and what the screen shows of the pictures now is what frames them.
+static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment)
+{
+    f32 top = 0.0f;
+    for (const OnScreen &o : shown)
+        top = std::max(top, o.alpha);
+    StoryRect room = free_screen(ending), lines = story_lines_band();
+    for (size_t i = 0; i < shown.size(); i++) {
+        const OnScreen &o = shown[i];
+        Seen &s = seen_of(o.entry);
+        s.width = o.whole.right - o.whole.left, s.height = o.whole.top - o.whole.bottom;
+        s.ending = s.ending || ending;
+        if (o.alpha <= 0.0f)
+            continue;
+        seen_widen(&s, o);
+        const char *under = nullptr;
+        f32 ground = ground_under(shown, i, &under);
+        if (o.alpha >= SHOWN_ALPHA && ground >= LAID_OVER) {
+            s.over_ground = true;
+            s.laid_over = under;
+        }
+        if (s.over_ground && o.alpha >= 0.5f && ground < o.alpha - FADES_FIRST)
+            s.outlives = true;
+        if (!moment || o.alpha < SHOWN_ALPHA || !o.settled)
+            continue;
+        f32 x0 = -1e9f, x1 = 1e9f;
+        if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
+            cell_of(shown, i, &x0, &x1);
+        SceneWindow w = window_on(o.whole, o.drawn, room, x0, x1);
+        f32 h = o.whole.top - o.whole.bottom;
+        s.shade_v0 = std::min(s.shade_v0, (o.whole.top - lines.top) / h);
+        s.shade_v1 = std::max(s.shade_v1, (o.whole.top - lines.bottom) / h);
+        s.shown_window = s.shown ? window_meet(s.shown_window, w) : w;
+        s.shown = true;
+        if (o.alpha >= top - TOP_ALPHA) {
+            s.window = s.subject ? window_meet(s.window, w) : w;
+            s.subject = true;
+        }
+    }
+}
+
+// ---- the quad scripts ----------------------------------------------------------------------------
+static void slots_note(const StoryScene &scene, const char *slots[])
+{
+    for (int slot = 0; slot < 16; slot++)
+        if (scene.release_mask & (1u << slot))
+            slots[slot] = nullptr;
+    for (const StoryPicture &p : scene.loads) {
+        if (p.slot < 0 || !p.entry)
+            break;
+        slots[p.slot] = p.entry;
+    }
+}
+
+// Two halves of one picture shown at once: what the screen shows of it is what shows of
+// either half that is looked at.
+static void halves_join(OnScreen *into, const OnScreen &half)
+{
+    bool seen_before = into->alpha >= SHOWN_ALPHA, seen_now = half.alpha >= SHOWN_ALPHA;
+    if (seen_now && !seen_before)
+        into->drawn = half.drawn;
+    else if (seen_now)
+        into->drawn = {std::min(into->drawn.left, half.drawn.left), std::max(into->drawn.right, half.drawn.right),
+                       std::max(into->drawn.top, half.drawn.top), std::min(into->drawn.bottom, half.drawn.bottom)};
+    into->alpha = std::max(into->alpha, half.alpha);
+    into->zooms = into->zooms || half.zooms;
+    into->fading_out = into->fading_out && half.fading_out;
+}
+
+// The quads on the screen now, the two halves of one picture as that picture.
+static std::vector<OnScreen> quads_shown(const char *const slots[])
+{
+    std::vector<OnScreen> shown;
+    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
+        const StoryQuad &q = story_quads[i];
+        const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
+        if (!entry || std::strncmp(entry, "titulo/", 7) == 0)
+            continue;
+        StoryRect r = story_quad_rect(&q), whole = r;
+        f32 w = r.right - r.left;
+        if (std::strcmp(entry, STORY_HALF_LEFT) == 0)
+            whole.right += w;
+        if (std::strcmp(entry, STORY_HALF_RIGHT) == 0) {
+            whole.left -= w;
+            entry = STORY_HALF_LEFT;
+        }
+        bool zooms = (q.flags & QUAD_MOVE) && q.velocity[2] != 0.0f;
+        bool fading_out = (q.flags & QUAD_FADE) && q.alpha_step < 0.0f;
+        OnScreen half = {entry, whole, r, q.alpha, static_cast<int>(i), zooms, true, fading_out};
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
+        if (same == shown.end())
+            shown.push_back(half);
+        else
+            halves_join(&*same, half);
+    }
+    return shown;
+}
+
+static void quad_script_walk(u8 kind)
+{
+    const StoryScript &script = story_scripts[kind];
+    const char *slots[16] = {};
+    story_script_begin(kind);
+    slots_note(script.scenes[0], slots);
+    int last = -1;
+    for (int t = 0; t < SCRIPT_TICKS && !story_told(); t++) {
+        if (story_screen_step()) {
+            if (story_scene < script.scene_count)
+                slots_note(script.scenes[story_scene], slots);
+            story_scene_apply();
+        }
+        observe(quads_shown(slots), false, story_line_moment(&last));
+    }
+}
+
+// ---- the character endings -------------------------------------------------------------------
+static std::vector<OnScreen> ending_shown(int id)
+{
+    std::vector<OnScreen> shown;
+    f32 f = story_picture_fade;
+    const char *current = ending_texture < ENDING_PICTURES ? ending_scripts[id][ending_texture].entry : nullptr;
+    // The picture coming in shows as much as its fade: the first fades in, a later one is
+    // uncovered by the one going out, drawn over it at the rest.
+    if (current)
+        shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, false, f >= AT_REST, false});
+    const char *previous = ending_prev_texture < ENDING_PICTURES ? ending_scripts[id][ending_prev_texture].entry : nullptr;
+    if (ending_texture > 0 && previous)
+        shown.push_back({previous, ending_prev_rect, ending_prev_rect, 1.0f - f, 1, false, true, true});
+    return shown;
+}
+
+static void ending_walk(int id)
+{
+    ending_script_begin(id);
+    int last = -1;
+    for (int t = 0; t < SCRIPT_TICKS; t++) {
+        if (++story_ticks <= ENDING_START_WAIT)
+            continue;
+        if (ending_told())
+            break;
+        ending_step();
+        observe(ending_shown(id), true, story_line_moment(&last));
+    }
+}
+
+// ---- the shapes --------------------------------------------------------------------------------
+static int long_side(const Seen &s)
+{
+    f32 aspect = s.width / s.height;
+    f32 need = aspect >= 1.0f ? std::max(s.need_w, s.need_h * aspect) : std::max(s.need_h, s.need_w / aspect);
+    int side = static_cast<int>(std::ceil(need / SIZE_STEP)) * SIZE_STEP;
+    return std::clamp(side, STORY_PICTURE_SIZE, STORY_PICTURE_MAX);
+}
+
+static StoryQuadShape shape_of(const Seen &s)
+{
+    SceneWindow w = s.subject ? s.window : s.shown ? s.shown_window : SCENE_WHOLE;
+    if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST) {
+        fprintf(stderr, "databuild: %s: the part the screen shows while its lines are typed is %.2f by %.2f of it; framed into the part it shows at all\n",
+                s.entry, w.u1 - w.u0, w.v1 - w.v0);
+        w = s.shown ? s.shown_window : SCENE_WHOLE;
+        if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST)
+            w = SCENE_WHOLE;
+    }
+    StoryGround ground = s.zooms ? STORY_GROUND_PLAIN : STORY_GROUND_BANDED;
+    const SceneRow *row = story_scene_row(s.entry);
+    if (row && row->backdrop == BACKDROP_CLEAR)
+        ground = s.outlives ? STORY_GROUND_OWN : STORY_GROUND_NONE;
+    f32 shade0 = std::clamp(s.shade_v0, 0.0f, 1.0f), shade1 = std::clamp(s.shade_v1, 0.0f, 1.0f);
+    SceneWindow seen = s.on_screen ? window_meet(s.seen, SCENE_WHOLE) : SCENE_WHOLE;
+    return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground, seen}, long_side(s),
+            ground == STORY_GROUND_OWN ? s.laid_over : nullptr};
+}
+
+const std::vector<StoryQuadShape> &story_quad_shapes()
+{
+    static std::vector<StoryQuadShape> shapes;
+    if (!shapes.empty())
+        return shapes;
+    seen.clear();
+    for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON})
+        quad_script_walk(kind);
+    for (int id = 0; id < CHARACTER_COUNT; id++)
+        ending_walk(id);
+    std::sort(seen.begin(), seen.end(), [](const Seen &a, const Seen &b) { return std::strcmp(a.entry, b.entry) < 0; });
+    for (const Seen &s : seen)
+        shapes.push_back(shape_of(s));
+    return shapes;
+}
