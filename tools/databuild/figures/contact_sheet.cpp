@@ -273,6 +273,10 @@ static const ScenePose cast_poses[WHO_PICTURE_COUNT][2] = {
     {SCENE_FLEE, SCENE_CHEER},        // the woman
     {SCENE_SPEAK, SCENE_KNEEL},       // the elder
     {SCENE_LIE, SCENE_WALK},          // the dog
+    {SCENE_WALK, SCENE_STRIKE},       // the hoplite
+    {SCENE_RAISE, SCENE_STRIKE},      // Tisiphone
+    {SCENE_RAISE, SCENE_CHEER},       // Alecto
+    {SCENE_STRIKE, SCENE_SPEAK},      // Megaera
 };
 
 // A cell's shot drawn in to the bounds' height, or their width where that is the wider for

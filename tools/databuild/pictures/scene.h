@@ -38,6 +38,10 @@ enum SceneWho : u8 {
     WHO_WOMAN,         // a townswoman: a long robe
     WHO_ELDER,         // an old man, white-bearded, a staff (Pelias, a priest)
     WHO_DOG,           // Odysseus' old Argos
+    WHO_HOPLITE,       // one of Athena's soldiers: bronze armour, spear, round shield
+    WHO_TISIPHONE,     // the Furies: snakes in the hair, dark wings, a torch
+    WHO_ALECTO,
+    WHO_MEGAERA,
     WHO_COUNT
 };
 constexpr int WHO_PICTURE_FIRST = WHO_ZEUS;
