@@ -320,6 +320,8 @@ static FigurePose pose_hit_air(f32 t)
     return pose_path(path, 2, t);
 }
 
+constexpr f32 KO_FEET_POINTED = -65.0f, KO_FEET_OPEN = 35.0f;   // degrees
+
 // Knocked down: struck, falling and lying; from a knock-down the fighter sits up and crouches,
 // from a knock-out he stays down.
 static FigurePose pose_fall(PoseKind kind, f32 t)
@@ -332,7 +334,12 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     legs(falling, 40, -60, 30, -50);
     falling.shift = {0, 2.5f, -3.5f};
     if (kind == POSE_KO) {
-        FigurePose path[4] = {struck, falling, lying(), lying()};
+        // Out cold, the feet fall open and point away, so a sandal's wings lie along the
+        // floor instead of standing up from the toes.
+        FigurePose out = lying();
+        turn(out, PART_FOOT_R, KO_FEET_POINTED, KO_FEET_OPEN);
+        turn(out, PART_FOOT_L, KO_FEET_POINTED, KO_FEET_OPEN);
+        FigurePose path[4] = {struck, falling, out, out};
         return pose_path(path, 4, t);
     }
     FigurePose path[5] = {struck, falling, lying(), sitting_up(), crouch()};
