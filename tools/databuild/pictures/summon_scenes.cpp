@@ -50,6 +50,8 @@ struct SummonScene {
     SceneFigure cast[SUMMON_CAST];
     f32 yaw, rise;
     f32 glow[3];            // the aura's colour
+    f32 gain;               // the figures' light: above 1 for a god robed in black, who would
+                            // add little over the dark fight
 };
 
 constexpr f32 AT_REST = 0;
@@ -57,43 +59,43 @@ constexpr f32 AT_REST = 0;
 static const SummonScene summon_scenes[] = {
     // The gods, each in the gesture of the summon: Zeus and Poseidon raise bolt and trident,
     // Athena her spear, Artemis draws her bow, Hades points his victim out.
-    {"divine/zeus.jpg", FRAMING_GOD, {{WHO_ZEUS, SCENE_RAISE, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.85f, 0.45f}},
-    {"divine/hera.jpg", FRAMING_GOD, {{WHO_HERA, SCENE_SPEAK, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.7f, 0.9f}},
-    {"divine/poseidon.jpg", FRAMING_GOD, {{WHO_POSEIDON, SCENE_RAISE, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {0.45f, 0.8f, 1.0f}},
-    {"divine/demeter.jpg", FRAMING_GOD, {{WHO_DEMETER, SCENE_SPEAK, -1, AT_REST, 0, 0, 20, 1, 1}, END_OF_CAST}, 0, 2, {0.9f, 0.85f, 0.35f}},
-    {"divine/atenea.jpg", FRAMING_GOD, {{WHO_ATHENA, SCENE_RAISE, -1, AT_REST, 0, 0, 30, 1, 0}, END_OF_CAST}, 0, 2, {0.85f, 0.9f, 1.0f}},
-    {"divine/artemisa.jpg", FRAMING_GOD, {{WHO_ARTEMIS, SCENE_DRAW_BOW, -1, AT_REST, 0, 0, 70, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.85f, 1.0f}},
-    {"divine/apolo.jpg", FRAMING_GOD, {{WHO_APOLLO, SCENE_STAND, -1, AT_REST, 0, 0, 30, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.8f, 0.3f}},
-    {"divine/afrodita.jpg", FRAMING_GOD, {{WHO_APHRODITE, SCENE_STAND, -1, AT_REST, 0, 0, 15, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.6f, 0.75f}},
-    {"divine/hades.jpg", FRAMING_GOD, {{WHO_HADES, SCENE_POINT, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.55f, 0.45f, 1.0f}},
+    {"divine/zeus.jpg", FRAMING_GOD, {{WHO_ZEUS, SCENE_RAISE, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.85f, 0.45f}, 1},
+    {"divine/hera.jpg", FRAMING_GOD, {{WHO_HERA, SCENE_SPEAK, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.7f, 0.9f}, 1},
+    {"divine/poseidon.jpg", FRAMING_GOD, {{WHO_POSEIDON, SCENE_RAISE, -1, AT_REST, 0, 0, 25, 1, 0}, END_OF_CAST}, 0, 2, {0.45f, 0.8f, 1.0f}, 1},
+    {"divine/demeter.jpg", FRAMING_GOD, {{WHO_DEMETER, SCENE_SPEAK, -1, AT_REST, 0, 0, 20, 1, 1}, END_OF_CAST}, 0, 2, {0.9f, 0.85f, 0.35f}, 1},
+    {"divine/atenea.jpg", FRAMING_GOD, {{WHO_ATHENA, SCENE_RAISE, -1, AT_REST, 0, 0, 30, 1, 0}, END_OF_CAST}, 0, 2, {0.85f, 0.9f, 1.0f}, 1},
+    {"divine/artemisa.jpg", FRAMING_GOD, {{WHO_ARTEMIS, SCENE_DRAW_BOW, -1, AT_REST, 0, 0, 70, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.85f, 1.0f}, 1},
+    {"divine/apolo.jpg", FRAMING_GOD, {{WHO_APOLLO, SCENE_STAND, -1, AT_REST, 0, 0, 30, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.8f, 0.3f}, 1},
+    {"divine/afrodita.jpg", FRAMING_GOD, {{WHO_APHRODITE, SCENE_STAND, -1, AT_REST, 0, 0, 15, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.6f, 0.75f}, 1},
+    {"divine/hades.jpg", FRAMING_GOD, {{WHO_HADES, SCENE_POINT, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.55f, 0.45f, 1.0f}, 1.8f},
     // Fear and Dread, the brothers, both in their father's iron; Dread in his other colours.
     {"divine/fobos_deimos.jpg", FRAMING_GOD,
      {{WHO_PHOBOS, SCENE_STRIKE, -1, AT_REST, -6, 0, 40, 0.9f, 0}, {WHO_PHOBOS, SCENE_RAISE, -1, AT_REST, 6, 3, 20, 0.9f, 1},
-      END_OF_CAST}, 0, 2, {1.0f, 0.35f, 0.2f}},
+      END_OF_CAST}, 0, 2, {1.0f, 0.35f, 0.2f}, 1},
     // The three Furies side by side, and the three Fates: Clotho spins, Lachesis measures,
     // Atropos cuts.
     {"divine/erinias.jpg", FRAMING_GOD,
      {{WHO_TISIPHONE, SCENE_RAISE, -1, AT_REST, -8.5f, 2, 35, 0.85f, 0}, {WHO_ALECTO, SCENE_STRIKE, -1, AT_REST, 0, -2, 30, 0.9f, 0},
-      {WHO_MEGAERA, SCENE_RAISE, -1, AT_REST, 8.5f, 2, 25, 0.85f, 0}}, 0, 2, {1.0f, 0.4f, 0.3f}},
+      {WHO_MEGAERA, SCENE_RAISE, -1, AT_REST, 8.5f, 2, 25, 0.85f, 0}}, 0, 2, {1.0f, 0.4f, 0.3f}, 1},
     {"divine/moiras.jpg", FRAMING_GOD,
      {{WHO_CLOTHO, SCENE_SPIN, -1, AT_REST, -8.5f, 2, 30, 0.92f, 0}, {WHO_LACHESIS, SCENE_MEASURE, -1, AT_REST, 0, -2, 20, 0.92f, 0},
-      {CHARACTER_ATROPOS, SCENE_CUT, -1, AT_REST, 8.5f, 2, 10, 0.92f, 0}}, 0, 2, {0.95f, 0.85f, 0.55f}},
+      {CHARACTER_ATROPOS, SCENE_CUT, -1, AT_REST, 8.5f, 2, 10, 0.92f, 0}}, 0, 2, {0.95f, 0.85f, 0.55f}, 1},
     // Athena's hoplites, marching in from behind the summoner and thrusting (slots 0, 1, 3,
     // 4, 5 in the thrust's order), seen from the side they march toward.
-    {"divine/soldado1.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_WALK, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}},
-    {"divine/soldado2.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STAND, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}},
-    {"divine/soldado3.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_THROW, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}},
-    {"divine/soldado4.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STRIKE, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}},
-    {"divine/soldado5.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_POINT, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}},
+    {"divine/soldado1.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_WALK, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado2.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STAND, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado3.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_THROW, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado4.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STRIKE, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado5.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_POINT, -1, AT_REST, 0, 0, 80, 1, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
     // The Furies, one after another over the victim: each comes with her torch raised,
     // strikes, and flies off (Alecto only strikes).
-    {"divine/tisifone1.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_RAISE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}},
-    {"divine/tisifone2.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}},
-    {"divine/tisifone3.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_FLEE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}},
-    {"divine/alecto.jpg", FRAMING_FURY, {{WHO_ALECTO, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.4f, 1.0f, 0.3f}},
-    {"divine/megera1.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_RAISE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}},
-    {"divine/megera2.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}},
-    {"divine/megera3.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_FLEE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}},
+    {"divine/tisifone1.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_RAISE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}, 1},
+    {"divine/tisifone2.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}, 1},
+    {"divine/tisifone3.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_FLEE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}, 1},
+    {"divine/alecto.jpg", FRAMING_FURY, {{WHO_ALECTO, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.4f, 1.0f, 0.3f}, 1},
+    {"divine/megera1.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_RAISE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}, 1},
+    {"divine/megera2.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_STRIKE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}, 1},
+    {"divine/megera3.jpg", FRAMING_FURY, {{WHO_MEGAERA, SCENE_FLEE, -1, AT_REST, 0, 0, 35, 1, 0}, END_OF_CAST}, 0, 2, {0.7f, 0.35f, 1.0f}, 1},
 };
 
 static const SummonScene *summon_scene_of(const char *entry)
@@ -148,7 +150,7 @@ static void summon_compose(const SummonScene &s, const std::vector<u8> &rgba, st
     for (size_t i = 0; i < glow.size(); i++) {
         f32 a = rgba[i * 4 + 3] / 255.0f, halo = aura * std::min(1.0f, glow[i] * 1.6f) * (1.0f - a);
         for (int k = 0; k < 3; k++)
-            (*out)[i * 4 + k] = static_cast<u8>(std::min(255.0f, rgba[i * 4 + k] * a + 255.0f * halo * s.glow[k]));
+            (*out)[i * 4 + k] = static_cast<u8>(std::min(255.0f, rgba[i * 4 + k] * a * s.gain + 255.0f * halo * s.glow[k]));
     }
 }
 
