@@ -27,7 +27,7 @@ static void facing_at(LoadedFigure &f, int key, f32 heading, f32 out[2])
     skeleton_bone_point(f.skeleton, BONE_UPPER_ARM_R, r);
     skeleton_bone_point(f.skeleton, BONE_UPPER_ARM_L, l);
     f32 right[2] = {r[0] - l[0], r[1] - l[1]};
-    f32 front[2] = {right[1], -right[0]};   // up x right: a figure facing -y has its right at -x
+    f32 front[2] = {-right[1], right[0]};   // up x right: a figure facing -y has its right at -x
     f32 c = std::cos(heading * VICTORY_DEGREES), s = std::sin(heading * VICTORY_DEGREES);
     f32 x = front[0] * c - front[1] * s, y = front[0] * s + front[1] * c, n = std::hypot(x, y);
     out[0] = x / n;
@@ -71,6 +71,7 @@ TEST(VictoryFacing, TheCameraSeesEveryWinnerFromTheSideOrTheFront)
             fight_fixture_reset(c, CHARACTER_JASON);
             fighters[0].pos_x = 0;
             fighters[1].pos_x = loser_left ? -20.0f : 20.0f;
+            fighters[1].action = ACTION_KO;   // else the loser's orbit runs too and takes the camera
             round_victory_start(0);
             const SeqBlock *block = win_block(c, fighter_skeletons[0]->action);
             ASSERT_NE(block, nullptr);

@@ -399,7 +399,7 @@ static FigurePose pose_win_1(f32 t)
     arm_l(raised, 15, 45, 0, 95, 0);
     lean(raised, PART_CHEST, -8);
     FigurePose path[2] = {base, raised};
-    return win_turned(pose_path(path, 2, t), WIN_TURN);
+    return win_turned(pose_path(path, 2, t), -WIN_TURN);
 }
 
 // The second victory: a bow, then a salute.
@@ -412,7 +412,7 @@ static FigurePose pose_win_2(f32 t)
     arm_r(salute, 100, 0, -60, 90, 0);
     lean(salute, PART_CHEST, -5);
     FigurePose path[3] = {base, bow, salute};
-    return win_turned(pose_path(path, 3, t), -WIN_TURN);
+    return win_turned(pose_path(path, 3, t), WIN_TURN);
 }
 
 // Time over: slumped, head down, the knees giving.
