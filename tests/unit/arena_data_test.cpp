@@ -197,3 +197,24 @@ TEST_F(ArenaData, SceneryKeysMoveTheScenery)
         model_free(model);
     }
 }
+
+// A fighter's skin under each arena's light 0, in either colour set, facing the light and
+// turned from it: its red stays well above its blue, as the skin's own does, so no arena
+// turns the fighters lilac-grey (Troy's blue-heavy light once did).
+TEST(ArenaLights, SkinStaysWarmUnderEveryArenasLight)
+{
+    const f32 skin[3] = {225, 180, 140};   // a fighter's skin tone
+    constexpr f32 WARM = 1.1f;             // red over blue at least (moonlit Athens 2 in shade); the skin's own is 1.6
+    for (int stage = 0; stage < STAGE_COUNT; stage++) {
+        const ArenaLight &l = arena_lights[stage];
+        for (int set = 0; set < 2; set++) {
+            const f32 *ambient = set ? l.plain_ambient : l.combine_ambient;
+            const f32 *diffuse = set ? l.plain_diffuse : l.combine_diffuse;
+            for (f32 facing : {0.0f, 1.0f}) {
+                f32 red = skin[0] * (ambient[0] + facing * diffuse[0]);
+                f32 blue = skin[2] * (ambient[2] + facing * diffuse[2]);
+                EXPECT_GT(red, WARM * blue) << "stage " << stage << " set " << set << " facing " << facing;
+            }
+        }
+    }
+}

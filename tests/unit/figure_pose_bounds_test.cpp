@@ -293,6 +293,39 @@ static std::vector<int> zone_children(const Model *m, const Skeleton *s, const s
 // floor, and its arms with what they hold (the Hydra its necks and heads) lie on the ground
 // rather than stand up in the air, as Polyphemus's club and the Minotaur's axe once did. A
 // neck the Hydra loses lies on the floor at the loss's end, in every bank of heads.
+// The shins and feet of a human rig, in the order the figure kit builds the bones.
+constexpr int BONE_SHIN_R = 10, BONE_FOOT_R = 11, BONE_SHIN_L = 13, BONE_FOOT_L = 14;
+// How far above the lying shins the feet may reach, in parts of the figure's height: a toe.
+constexpr f32 FEET_MARGIN = 0.04f;
+
+// The bone whose joint stands farthest behind the figure at rest: the Sphinx's tail.
+static int hindmost_bone(Model *m, Skeleton *s)
+{
+    model_pose_at(m, s, 0);
+    int hindmost = 0;
+    f32 back = -1e9f;
+    for (int b = 0; b < s->bone_count; b++) {
+        f32 p[3];
+        skeleton_bone_point(s, b, p);
+        if (p[1] > back) {
+            back = p[1];
+            hindmost = b;
+        }
+    }
+    return hindmost;
+}
+
+// The highest posed vertex carried by these very bones.
+static f32 bone_top(const Model *m, std::initializer_list<int> bones)
+{
+    f32 top = -1e9f;
+    for (int v = 0; v < m->vertex_count; v++)
+        for (int b : bones)
+            if (m->bone_a[v] == b)
+                top = std::max(top, m->pos[v][2]);
+    return top;
+}
+
 TEST_F(FighterPoses, KnockedOutFightersAndLostNecksLieOnTheGround)
 {
     // How high above the floor a lying hand with what it holds, or a lying head, may reach, in
@@ -305,11 +338,21 @@ TEST_F(FighterPoses, KnockedOutFightersAndLostNecksLieOnTheGround)
         const f32 height = rest_height(model);
         const SeqBlock *ko = sequencer_find_block(&character_modules[id]->sequence, ACTION_KO);
         ASSERT_NE(ko, nullptr) << entries[id];
+        const int tail = id == CHARACTER_SPHINX ? hindmost_bone(model, skeleton) : -1;
         model_pose_at(model, skeleton, ko->hi);
         EXPECT_GE(lowest(model), -GROUND_MARGIN * height) << entries[id] << " knocked out";
-        // The Sphinx lies on her belly on her forelegs, her paws before her.
-        if (id == CHARACTER_SPHINX)
+        // The Sphinx lies on her belly on her forelegs, her paws before her, her tail along
+        // the floor behind her, no higher than her back (it stood up half her height).
+        if (id == CHARACTER_SPHINX) {
+            EXPECT_LE(reaching_extent(model, skeleton, {tail}, 2, 1.0f), bone_top(model, {0})) << "her tail";
             continue;
+        }
+        // The feet, with Perseus' winged sandals, fallen open rather than standing up from
+        // the toes: no higher than the shins they lie on, and a little more.
+        if (id != CHARACTER_HYDRA) {
+            EXPECT_LE(bone_top(model, {BONE_FOOT_R, BONE_FOOT_L}), bone_top(model, {BONE_SHIN_R, BONE_SHIN_L}) + FEET_MARGIN * height)
+                << entries[id] << " feet";
+        }
         // The Hydra is knocked out with its last head, zone 0's; the others are shrunk away.
         std::vector<int> ends = id == CHARACTER_HYDRA ? zone_children(model, skeleton, {0}, id)
                                                       : zone_children(model, skeleton, {3, 4}, id);

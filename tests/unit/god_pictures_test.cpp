@@ -1,9 +1,11 @@
-// The gods' pictures shown over the fight during a super, decoded as the game decodes them:
-// each is a lit figure on black (the picture is added over the darkened fight), and no two
-// gods look alike.
+// The summons' pictures of figures (the gods over the fight, Athena's hoplites, the Furies),
+// decoded as the game decodes them: lit figures with painted detail on black (the picture is
+// added over the darkened fight), standing where the fight's quad stands on the floor, the
+// frames of one figure's animation alike in size and place, and no two gods alike.
 #include "engine/engine.h"
 #include "support/data_set.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,8 +16,69 @@ static const char *const god_entries[] = {
     "divine/apolo.jpg",   "divine/poseidon.jpg", "divine/erinias.jpg",  "divine/hera.jpg",
     "divine/afrodita.jpg", "divine/hades.jpg",   "divine/fobos_deimos.jpg", "divine/moiras.jpg",
 };
+static const char *const soldier_entries[] = {
+    "divine/soldado1.jpg", "divine/soldado2.jpg", "divine/soldado3.jpg", "divine/soldado4.jpg", "divine/soldado5.jpg",
+};
+static const char *const fury_entries[] = {
+    "divine/tisifone1.jpg", "divine/tisifone2.jpg", "divine/tisifone3.jpg", "divine/alecto.jpg",
+    "divine/megera1.jpg",   "divine/megera2.jpg",   "divine/megera3.jpg",
+};
 
-TEST(GodPictures, EachGodIsALitFigureOnBlackUnlikeTheOthers)
+// The god's quad in the fight: 56 units high, its middle 22 over the floor the god stands on.
+constexpr double GOD_FLOOR_ROW = 1.0 - 6.0 / 56.0;
+
+static int luma(const Picture &p, int x, int y)
+{
+    const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
+    return (q[0] * 3 + q[1] * 6 + q[2]) / 10;
+}
+
+// What a picture shows: the box of its lit pixels (in picture fractions) and the share of
+// the figure's inner pixels (lit, with lit neighbours) where the shade changes: painted
+// folds, faces, armour, not a flat cut-out.
+struct FigureSeen {
+    double left = 1, right = 0, top = 1, bottom = 0;
+    double detail = 0;
+    int lit = 0;
+};
+
+static FigureSeen figure_seen(const Picture &p)
+{
+    constexpr int LIT = 40, EDGE = 10;
+    FigureSeen s;
+    int inner = 0, changing = 0;
+    for (int y = 1; y < p.height - 1; y++)
+        for (int x = 1; x < p.width - 1; x++) {
+            int l = luma(p, x, y);
+            if (l <= LIT)
+                continue;
+            s.lit++;
+            s.left = std::min(s.left, double(x) / p.width), s.right = std::max(s.right, double(x) / p.width);
+            s.top = std::min(s.top, double(y) / p.height), s.bottom = std::max(s.bottom, double(y) / p.height);
+            int r = luma(p, x + 1, y), d = luma(p, x, y + 1), u = luma(p, x, y - 1), w = luma(p, x - 1, y);
+            if (std::min({r, d, u, w}) <= LIT)
+                continue;
+            inner++;
+            changing += std::abs(r - w) + std::abs(d - u) > EDGE;
+        }
+    s.detail = inner ? double(changing) / inner : 0;
+    return s;
+}
+
+static Picture picture_of(ArchiveHandle archive, const char *entry)
+{
+    Picture p = archive_picture(archive, entry);
+    EXPECT_NE(p.pixels, nullptr) << entry;
+    return p;
+}
+
+static void expect_dark_corners(const Picture &p)
+{
+    for (int corner = 0; corner < 4; corner++)
+        EXPECT_LT(luma(p, corner % 2 ? p.width - 2 : 1, corner / 2 ? p.height - 2 : 1), 14) << "corner " << corner;
+}
+
+TEST(GodPictures, EachGodIsARenderedFigureStandingOnTheFloorUnlikeTheOthers)
 {
     picture_library_start();
     ArchiveHandle archive = data_set_archive_open();
@@ -23,21 +86,18 @@ TEST(GodPictures, EachGodIsALitFigureOnBlackUnlikeTheOthers)
     std::vector<Picture> pictures;
     for (const char *entry : god_entries) {
         SCOPED_TRACE(entry);
-        Picture p = archive_picture(archive, entry);
-        ASSERT_NE(p.pixels, nullptr);
-        // The corners add nothing; a good part of the upper middle, where the god stands, is lit.
-        for (int corner = 0; corner < 4; corner++) {
-            const u8 *q = &p.pixels[(static_cast<size_t>(corner / 2 ? p.height - 2 : 1) * p.width +
-                                     (corner % 2 ? p.width - 2 : 1)) * 4];
-            EXPECT_LT(q[0] + q[1] + q[2], 40) << "corner " << corner;
-        }
-        int lit = 0, count = 0;
-        for (int y = p.height / 8; y < p.height * 3 / 4; y++)
-            for (int x = p.width / 4; x < p.width * 3 / 4; x++, count++) {
-                const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
-                lit += q[0] + q[1] + q[2] > 200;
-            }
-        EXPECT_GT(lit, count / 5);
+        Picture p = picture_of(archive, entry);
+        if (!p.pixels)
+            continue;
+        expect_dark_corners(p);
+        FigureSeen s = figure_seen(p);
+        EXPECT_GT(s.lit, p.width * p.height / 20) << "a figure, not a speck";
+        EXPECT_LT(s.top, 0.4) << "the head in the picture's upper part";
+        // Not above the floor; the aura and a long robe's hem spread a little below it.
+        EXPECT_GT(s.bottom, GOD_FLOOR_ROW - 0.02) << "the feet on the fight's floor";
+        EXPECT_LT(s.bottom, GOD_FLOOR_ROW + 0.1) << "the feet on the fight's floor";
+        EXPECT_GT(s.right - s.left, 0.15);
+        EXPECT_GT(s.detail, 0.25) << "inner detail";
         pictures.push_back(p);
     }
     for (size_t a = 0; a < pictures.size(); a++)
@@ -51,5 +111,42 @@ TEST(GodPictures, EachGodIsALitFigureOnBlackUnlikeTheOthers)
         }
     for (Picture &p : pictures)
         picture_free(&p);
+    archive_close(archive);
+}
+
+// The frames of one effect's figures play one after another on the same quad: the feet stay
+// on one row, so the figure does not jump as the frames change. The hoplites march toward
+// picture right (the summoner's facing, as the fight mirrors it) and thrust that way.
+TEST(GodPictures, TheHoplitesAndTheFuriesAreRenderedFiguresOnOneFooting)
+{
+    picture_library_start();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr) << "run the data builder (make test does)";
+    struct Frames {
+        const char *const *entries;
+        int count;
+    };
+    const Frames sets[] = {{soldier_entries, static_cast<int>(std::size(soldier_entries))},
+                           {fury_entries, static_cast<int>(std::size(fury_entries))}};
+    for (const Frames &set : sets) {
+        double first_bottom = -1;
+        for (int i = 0; i < set.count; i++) {
+            SCOPED_TRACE(set.entries[i]);
+            Picture p = picture_of(archive, set.entries[i]);
+            if (!p.pixels)
+                continue;
+            expect_dark_corners(p);
+            FigureSeen s = figure_seen(p);
+            EXPECT_GT(s.lit, p.width * p.height / 30);
+            EXPECT_GT(s.detail, 0.25) << "inner detail";
+            if (first_bottom < 0)
+                first_bottom = s.bottom;
+            EXPECT_NEAR(s.bottom, first_bottom, 0.04) << "the feet on the first frame's row";
+            if (set.entries[i] == soldier_entries[4]) {
+                EXPECT_GT(s.right - 0.5, 0.5 - s.left) << "the thrust goes toward picture right";
+            }
+            picture_free(&p);
+        }
+    }
     archive_close(archive);
 }

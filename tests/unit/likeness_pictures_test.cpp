@@ -101,6 +101,12 @@ TEST_F(LikenessPictures, PortraitsShowEachFighterInEachColourSet)
             EXPECT_EQ(p.height, PORTRAIT_SIDE);
             EXPECT_GT(region_spread(p, PORTRAIT_MIDDLE), 12.0);
         }
+    // A mirror match is told apart by more than a cape: a fighter's two colour sets differ
+    // over the whole figure.
+    constexpr double OWN_SETS_APART = 12.0;   // levels on average over the whole portrait
+    const Region whole = {0, 0, PORTRAIT_SIDE, PORTRAIT_SIDE};
+    for (int id = 0; id < CHARACTER_COUNT; id++)
+        EXPECT_GT(region_difference(portraits[id][0], portraits[id][1], whole), OWN_SETS_APART) << id;
     for (int a = 0; a < 2 * CHARACTER_COUNT; a++)
         for (int b = a + 1; b < 2 * CHARACTER_COUNT; b++)
             EXPECT_GT(region_difference(portraits[a / 2][a % 2], portraits[b / 2][b % 2], PORTRAIT_MIDDLE), 8.0)

@@ -94,8 +94,8 @@ std::vector<std::string> SceneFigures::names;
 
 TEST_F(SceneFigures, EveryFigureKeepsTheBudgetAndStandsOnTheGroundAtItsHeight)
 {
-    // Twenty-six people and a dog.
-    ASSERT_EQ(names.size(), 27u);
+    // Twenty-six people and a dog of the story, a hoplite and three Furies of the summons.
+    ASSERT_EQ(names.size(), 31u);
     for (const std::string &name : names) {
         LoadedFigure f;
         ASSERT_TRUE(load(name, &f)) << name;

@@ -93,6 +93,17 @@ TEST_F(SharedPictures, HudPicturesLeaveTheBarsWhereTheDrawersPutThem)
     }
     picture_free(&life);
 
+    // A round-win marker stands at y 10.5..13.5 over a bar that starts at 12.8: the top
+    // 0.7 units of its picture (t below 0.233, with a pixel for the filtering) stay clear, so
+    // the medallion sits under the bar instead of covering it.
+    Picture marker = decode("misc/marker.tga");
+    ASSERT_NE(marker.pixels, nullptr);
+    for (float s = 0.0f; s < 1.0f; s += 1.0f / 64)
+        for (float t = 0.0f; t < 0.25f; t += 1.0f / 64)
+            ASSERT_EQ(at(marker, s, t)[3], 0) << "over the bar at s " << s << ", t " << t;
+    EXPECT_GT(at(marker, 0.5f, 0.62f)[3], 200) << "the medallion below it";
+    picture_free(&marker);
+
     Picture power = decode("misc/powerbar.tga");
     ASSERT_NE(power.pixels, nullptr);
     // The gauge at x -18.3..-10.8 of the frame's -21..-10, y -12.5..-13.8 of -10..-15.

@@ -11,8 +11,10 @@ static const FigureShape ares_shapes[] = {
     {PART_HEAD,      SHAPE_BOX,  PART_HEAD,      {-0.8f, -0.7f, 1.05f},  PART_HEAD,      {0, 0, 0},            {0.2f, 0.55f, 0.75f},  0.5f,  MAT_BRONZE,  SHAPE_MIRROR},
     {PART_HEAD,      SHAPE_DISC, PART_HEAD,      {0, 0.3f, 0.55f},       PART_HEAD,      {0, 0.3f, 0.9f},      {1.15f, 0, 1.1f},      0.3f,  MAT_BRONZE,  0},
     {PART_HEAD,      SHAPE_BOX,  PART_HEAD,      {0, 0.3f, 3.3f},        PART_HEAD,      {0, 0, 0},            {0.12f, 0.5f, 0.3f},   0.5f,  MAT_BRONZE,  0},
-    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, -1.0f, 3.8f},       PART_HEAD,      {0, 1.5f, 3.9f},      {0.45f, 0.5f, 0.45f},  0,     MAT_TRIM,    0},
-    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, 1.5f, 3.9f},        PART_HEAD,      {0, 2.3f, 1.0f},      {0.5f, 0.25f, 0.45f},  0,     MAT_TRIM,    0},
+    // The crest: a fan of horsehair standing tall and thin from brow to nape, its tail
+    // falling close over the helmet's back.
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, -0.9f, 3.7f},       PART_HEAD,      {0, 1.3f, 3.8f},      {0.2f, 0.24f, 3.2f},   0,     MAT_TRIM,    0},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, 1.3f, 3.8f},        PART_HEAD,      {0, 1.75f, 2.0f},     {0.24f, 0.14f, 2.6f},  0,     MAT_TRIM,    0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 0, 2.65f},          PART_CHEST,     {0, 0, 0},            {2.45f, 1.6f, 2.25f},  0,     MAT_BRONZE,  0},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {-0.9f, -0.7f, 3.1f},   PART_CHEST,     {0, 0, 0},            {1.1f, 0.85f, 0.85f},  0,     MAT_BRONZE,  SHAPE_MIRROR},
     {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, -0.05f, 0.85f},     PART_CHEST,     {0, 0, 0},            {1.95f, 1.4f, 1.6f},   0,     MAT_BRONZE,  0},

@@ -15,6 +15,9 @@
 
 #include <cstdio>
 #include <set>
+#include <vector>
+
+constexpr int SUMMON_JPEG_QUALITY = 90;
 #include <string>
 
 // The figure of one character, built once and written under each of its entry names.
@@ -58,11 +61,29 @@ static bool step_reads_entry(const LoadStep *step)
     return step->kind != LOAD_PROJECTILE_COUNT && step->kind != LOAD_LOG;
 }
 
+// The summon pictures of figures, after every fighter's entries are written: a cast may hold
+// a fighter whose entries come later in the loaders' order.
+static int summon_scenes_write(const std::vector<std::string> &entries)
+{
+    for (const std::string &entry : entries) {
+        std::vector<u8> rgba;
+        int size = 0;
+        Bytes out;
+        if (!summon_scene_render(entry.c_str(), &rgba, &size) || !jpeg_write(out, size, size, rgba.data(), SUMMON_JPEG_QUALITY)) {
+            fprintf(stderr, "databuild: cannot make %s\n", entry.c_str());
+            return 0;
+        }
+        archive_add(entry, std::move(out));
+    }
+    return 1;
+}
+
 int build_characters(const char *data_dir)
 {
     (void)data_dir;
     picture_library_start();
     std::set<std::string> written;
+    std::vector<std::string> summon_scenes;
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         FigureEntries figure;
         figure_entries(id, &figure);
@@ -75,6 +96,10 @@ int build_characters(const char *data_dir)
                 const char *entry = variant ? step->alt_entry : step->entry;
                 if (!entry || !written.insert(entry).second)
                     continue;
+                if (summon_scene_entry(entry)) {
+                    summon_scenes.push_back(entry);
+                    continue;
+                }
                 Bytes bytes = step_entry(id, step, figure, variant);
                 if (bytes.empty()) {
                     fprintf(stderr, "databuild: cannot make %s\n", entry);
@@ -84,5 +109,5 @@ int build_characters(const char *data_dir)
             }
         }
     }
-    return 1;
+    return summon_scenes_write(summon_scenes);
 }

@@ -120,6 +120,12 @@ Bytes summon_picture(const char *entry);
 // RGBA rows of size x size; false for an entry it has no painter for. A god is told apart by
 // figure and attribute alone: no picture carries a name.
 bool summon_picture_paint(const char *entry, std::vector<u8> *rgba, int *size);
+// The summon pictures that show figures (the gods, the hoplites, the Furies), rendered from
+// the scene figures (pictures/summon_scenes.cpp): whether an entry is one, and its picture
+// as 8-bit RGBA rows of size x size, lit figures on black. Rendered once every fighter's
+// entries are in the archive (a god's cast may hold a fighter); false after a message.
+bool summon_scene_entry(const char *entry);
+bool summon_scene_render(const char *entry, std::vector<u8> *rgba, int *size);
 // ---- projectile pictures (projectile_pictures.cpp) ------------------------------------
 // A projectile frame or the stone skin, by its entry name ("proyectiles/odiseo12.jpg").
 Bytes projectile_picture(const char *entry);

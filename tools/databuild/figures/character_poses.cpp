@@ -320,6 +320,8 @@ static FigurePose pose_hit_air(f32 t)
     return pose_path(path, 2, t);
 }
 
+constexpr f32 KO_FEET_POINTED = -65.0f, KO_FEET_OPEN = 35.0f;   // degrees
+
 // Knocked down: struck, falling and lying; from a knock-down the fighter sits up and crouches,
 // from a knock-out he stays down.
 static FigurePose pose_fall(PoseKind kind, f32 t)
@@ -332,7 +334,12 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     legs(falling, 40, -60, 30, -50);
     falling.shift = {0, 2.5f, -3.5f};
     if (kind == POSE_KO) {
-        FigurePose path[4] = {struck, falling, lying(), lying()};
+        // Out cold, the feet fall open and point away, so a sandal's wings lie along the
+        // floor instead of standing up from the toes.
+        FigurePose out = lying();
+        turn(out, PART_FOOT_R, KO_FEET_POINTED, KO_FEET_OPEN);
+        turn(out, PART_FOOT_L, KO_FEET_POINTED, KO_FEET_OPEN);
+        FigurePose path[4] = {struck, falling, out, out};
         return pose_path(path, 4, t);
     }
     FigurePose path[5] = {struck, falling, lying(), sitting_up(), crouch()};
@@ -366,6 +373,23 @@ static FigurePose pose_edge_hit_air(f32 t)
     return pose_path(path, 5, t);
 }
 
+// The victory camera starts behind the winner, on the far side from the loser, and swings
+// round toward the arena's front. The win keys turn the winner (the whole figure, about the
+// pelvis) to face the middle of that swing, so the camera, which stays as the fight has it,
+// sees the winner's face from the side to the front and never the back. Degrees; the first
+// victory (the loser at the winner's left on screen) turns to the figure's left.
+constexpr f32 WIN_TURN = 120.0f;
+
+static FigurePose win_turned(FigurePose p, f32 yaw)
+{
+    FigureAngles kept = p.part[PART_PELVIS];
+    lean(p, PART_PELVIS, 0, 0, yaw);
+    p.part[PART_PELVIS].ax += kept.ax;
+    p.part[PART_PELVIS].ay += kept.ay;
+    p.part[PART_PELVIS].az += kept.az;
+    return p;
+}
+
 // The first victory: the weapon arm raised high.
 static FigurePose pose_win_1(f32 t)
 {
@@ -375,7 +399,7 @@ static FigurePose pose_win_1(f32 t)
     arm_l(raised, 15, 45, 0, 95, 0);
     lean(raised, PART_CHEST, -8);
     FigurePose path[2] = {base, raised};
-    return pose_path(path, 2, t);
+    return win_turned(pose_path(path, 2, t), -WIN_TURN);
 }
 
 // The second victory: a bow, then a salute.
@@ -388,7 +412,7 @@ static FigurePose pose_win_2(f32 t)
     arm_r(salute, 100, 0, -60, 90, 0);
     lean(salute, PART_CHEST, -5);
     FigurePose path[3] = {base, bow, salute};
-    return pose_path(path, 3, t);
+    return win_turned(pose_path(path, 3, t), WIN_TURN);
 }
 
 // Time over: slumped, head down, the knees giving.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -250,7 +251,7 @@ constexpr int CAST_POSES = 3, CAST_PER_ROW = 2;
 constexpr f32 CAST_YAW = 40.0f, CAST_UP = 8.0f;   // the three-quarter view, degrees
 constexpr f32 CAST_MARGIN = 1.08f;
 
-static const ScenePose cast_poses[WHO_PICTURE_COUNT][2] = {
+static const ScenePose cast_poses[][2] = {
     {SCENE_RAISE, SCENE_ENTHRONED},   // Zeus
     {SCENE_ENTHRONED, SCENE_SPEAK},   // Hera
     {SCENE_SPEAK, SCENE_SIT},         // Apollo
@@ -275,8 +276,15 @@ static const ScenePose cast_poses[WHO_PICTURE_COUNT][2] = {
     {SCENE_BOW_DOWN, SCENE_LIE},      // the man
     {SCENE_FLEE, SCENE_CHEER},        // the woman
     {SCENE_SPEAK, SCENE_KNEEL},       // the elder
+    {SCENE_SPEAK, SCENE_EMBRACE},     // Medusa freed
+    {SCENE_DRAW_BOW, SCENE_WALK},     // the beggar
     {SCENE_LIE, SCENE_WALK},          // the dog
+    {SCENE_WALK, SCENE_STRIKE},       // the hoplite
+    {SCENE_RAISE, SCENE_STRIKE},      // Tisiphone
+    {SCENE_RAISE, SCENE_CHEER},       // Alecto
+    {SCENE_STRIKE, SCENE_SPEAK},      // Megaera
 };
+static_assert(std::size(cast_poses) == WHO_PICTURE_COUNT, "two poses per picture-only figure");
 
 // A cell's shot drawn in to the bounds' height, or their width where that is the wider for
 // the cell.

@@ -34,7 +34,7 @@ const FigureLook look_perseus = {
     look_body_man, look_body_man_count, look_head_human, look_head_human_count,
     perseus_shapes, static_cast<int>(std::size(perseus_shapes)),
     // skin            hair          cloth (two outfits)             trim (two outfits)
-    {{225, 180, 140}, {40, 30, 20}, {{60, 80, 170}, {190, 120, 40}}, {{225, 220, 205}, {200, 180, 130}},
+    {{225, 180, 140}, {40, 30, 20}, {{60, 80, 170}, {200, 150, 50}}, {{225, 220, 205}, {175, 80, 65}},
      // leather      metal            fur            eyes
      {120, 85, 50}, {235, 238, 245}, {90, 70, 50}, {60, 80, 120}},
     FACE_HUMAN, nullptr, 0,

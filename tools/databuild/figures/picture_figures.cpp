@@ -44,6 +44,10 @@ const PictureFigure picture_figures[] = {
     {"medusafair",   &look_medusa_freed, {BODY_HUMAN, 19.5f, 0.90f, WEAPON_NONE, WEAPON_NONE,    0.0f}},
     {"beggar",       &look_beggar,     {BODY_HUMAN, 19.5f, 1.00f, WEAPON_NONE,   WEAPON_BOW,     3.6f}},
     {"dog",          &look_dog,        {BODY_SPHINX, 7.0f, 0.75f, WEAPON_NONE,   WEAPON_NONE,    0.0f}},
+    {"hoplite",      &look_hoplite,    {BODY_HUMAN, 20.0f, 1.05f, WEAPON_STAFF,  WEAPON_SHIELD,  9.0f}},
+    {"tisiphone",    &look_tisiphone,  {BODY_HUMAN, 20.0f, 0.90f, WEAPON_STAFF,  WEAPON_NONE,    2.4f}},
+    {"alecto",       &look_alecto,     {BODY_HUMAN, 20.0f, 0.90f, WEAPON_STAFF,  WEAPON_NONE,    2.4f}},
+    {"megaera",      &look_megaera,    {BODY_HUMAN, 20.0f, 0.90f, WEAPON_STAFF,  WEAPON_NONE,    2.4f}},
 };
 static_assert(std::size(picture_figures) == WHO_PICTURE_COUNT, "one figure per picture-only who");
 

@@ -231,3 +231,73 @@ const FigureLook look_lachesis = {
      {90, 70, 55}, {200, 200, 210}, {40, 40, 40}, {90, 90, 110}},
     FACE_HUMAN, look_fate_robe, look_fate_robe_count,
 };
+
+// Athena's hoplites, who answer Odysseus: armed as Fear is, crest, greaves, spear and a round
+// shield with the gorgon on it (Athena bears her too), but in bright bronze and her colours.
+const FigureLook look_hoplite = {
+    look_body_man, look_body_man_count, look_head_human, look_head_human_count,
+    phobos_shapes, static_cast<int>(std::size(phobos_shapes)),
+    // skin            hair          cloth (two outfits)             trim (two outfits)
+    {{205, 160, 120}, {40, 30, 25}, {{175, 45, 35}, {40, 70, 140}}, {{235, 215, 170}, {190, 40, 35}},
+     // leather     metal            fur            eyes (shadowed under the helmet)
+     {120, 75, 40}, {215, 160, 70}, {90, 70, 50}, {40, 30, 25}},
+    FACE_HUMAN, nullptr, 0,
+};
+
+// The Furies, who answer the Minotaur: women with snakes in their hair and great dark wings,
+// in a hunter's short chiton and boots, a torch raised in the right hand. One build, three
+// colourings: Tisiphone in blood red, Alecto in venom green, Megaera in a bruise's purple.
+static const FigureShape fury_shapes[] = {
+    // part          kind        from            offset                  to              offset                size                   round  material     flags
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {0, 0.35f, 1.95f},      PART_HEAD,      {0, 0, 0},            {1.15f, 1.3f, 1.2f},   0,     MAT_HAIR,    0},
+    // The snakes rise from her hair and curl out, heads raised.
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {-0.6f, 0.0f, 2.8f},    PART_HEAD,      {-1.6f, -0.3f, 3.7f}, {0.24f, 0.16f, 0},     0,     MAT_SCALES,  SHAPE_MIRROR},
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {-1.7f, -0.55f, 3.8f},  PART_HEAD,      {0, 0, 0},            {0.24f, 0.36f, 0.2f},  0,     MAT_SCALES,  SHAPE_MIRROR},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {-0.9f, 0.6f, 2.2f},    PART_HEAD,      {-2.1f, 0.9f, 2.6f},  {0.24f, 0.16f, 0},     0,     MAT_SCALES,  SHAPE_MIRROR},
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {-2.25f, 0.8f, 2.75f},  PART_HEAD,      {0, 0, 0},            {0.24f, 0.36f, 0.2f},  0,     MAT_SCALES,  SHAPE_MIRROR},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, 0.5f, 2.9f},        PART_HEAD,      {0, 0.2f, 4.2f},      {0.24f, 0.16f, 0},     0,     MAT_SCALES,  0},
+    {PART_HEAD,      SHAPE_BALL, PART_HEAD,      {0, -0.1f, 4.3f},       PART_HEAD,      {0, 0, 0},            {0.24f, 0.36f, 0.2f},  0,     MAT_SCALES,  0},
+    {PART_HEAD,      SHAPE_LIMB, PART_HEAD,      {0, 1.2f, 1.6f},        PART_HEAD,      {0, 1.5f, -0.8f},     {0.7f, 0.4f, 0.6f},    0,     MAT_HAIR,    0},
+    // The chiton, belted, to the knees.
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, 0, 2.5f},           PART_CHEST,     {0, 0, 0},            {2.0f, 1.35f, 2.05f},  0,     MAT_CLOTH,   0},
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {-0.75f, -0.88f, 2.7f}, PART_CHEST,     {0, 0, 0},            {0.74f, 0.64f, 0.66f}, 0,     MAT_CLOTH,   SHAPE_MIRROR},
+    {PART_CHEST,     SHAPE_BALL, PART_CHEST,     {0, -0.05f, 0.8f},      PART_CHEST,     {0, 0, 0},            {1.6f, 1.15f, 1.5f},   0,     MAT_CLOTH,   0},
+    {PART_PELVIS,    SHAPE_SKIRT, PART_PELVIS,   {0, 0, 1.3f},           PART_PELVIS,    {0, 0, -4.2f},        {1.8f, 2.5f, 0.75f},   0,     MAT_CLOTH,   0},
+    {PART_PELVIS,    SHAPE_DISC, PART_PELVIS,    {0, 0, 1.1f},           PART_PELVIS,    {0, 0, 1.5f},         {1.85f, 0, 0.75f},     0.2f,  MAT_LEATHER, 0},
+    {PART_SHIN_R,    SHAPE_CONE, PART_SHIN_R,    {0, 0, 0.2f},           PART_FOOT_R,    {0, 0, 0.1f},         {0.66f, 0.5f, 0},      0,     MAT_LEATHER, SHAPE_MIRROR},
+    {PART_FOOT_R,    SHAPE_BOX,  PART_FOOT_R,    {0, -0.6f, -0.72f},     PART_FOOT_R,    {0, 0, 0},            {0.42f, 1.0f, 0.34f},  0.5f,  MAT_LEATHER, SHAPE_MIRROR},
+    // The wings, from the shoulder blades up and out, three flights of flat feathers each.
+    {PART_CHEST,     SHAPE_LIMB, PART_CHEST,     {-0.9f, 1.3f, 3.9f},    PART_CHEST,     {-5.2f, 2.6f, 8.2f},  {0.55f, 0.2f, 3.2f},   0,     MAT_FEATHER, SHAPE_MIRROR},
+    {PART_CHEST,     SHAPE_LIMB, PART_CHEST,     {-0.9f, 1.4f, 3.4f},    PART_CHEST,     {-6.6f, 2.8f, 5.4f},  {0.55f, 0.2f, 3.2f},   0,     MAT_FEATHER, SHAPE_MIRROR},
+    {PART_CHEST,     SHAPE_LIMB, PART_CHEST,     {-0.9f, 1.4f, 2.8f},    PART_CHEST,     {-6.4f, 2.8f, 2.4f},  {0.5f, 0.2f, 3.2f},    0,     MAT_FEATHER, SHAPE_MIRROR},
+    {PART_CHEST,     SHAPE_LIMB, PART_CHEST,     {-0.8f, 1.4f, 2.2f},    PART_CHEST,     {-5.0f, 2.6f, 0.0f},  {0.45f, 0.15f, 3.2f},  0,     MAT_FEATHER, SHAPE_MIRROR},
+    // The torch: a wooden shaft, a bronze cup and the flame.
+    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 1.4f},           AT_WEAPON_TIP,  {0, 0, 0},            {0.25f, 0.3f, 0},      0,     MAT_WOOD,    0},
+    {PART_HAND_R,    SHAPE_CONE, AT_WEAPON_TIP,  {0, 0, -0.3f},          AT_WEAPON_TIP,  {0, 0, 0.4f},         {0.3f, 0.55f, 0},      0,     MAT_BRONZE,  0},
+    {PART_HAND_R,    SHAPE_BALL, AT_WEAPON_TIP,  {0, 0, 0.9f},           AT_WEAPON_TIP,  {0, 0, 0},            {0.55f, 0.55f, 0.9f},  0,     MAT_GOLD,    0},
+};
+
+// skin, hair, cloth and trim (the wings) by outfit, leather, metal, fur, eyes
+const FigureLook look_tisiphone = {
+    look_body_woman, look_body_woman_count, look_head_human, look_head_human_count,
+    fury_shapes, static_cast<int>(std::size(fury_shapes)),
+    {{225, 180, 160}, {40, 20, 20}, {{160, 30, 30}, {60, 20, 25}}, {{70, 35, 35}, {150, 40, 35}},
+     {60, 30, 25}, {250, 170, 60}, {80, 40, 30}, {200, 60, 40}},
+    FACE_HUMAN, nullptr, 0,
+};
+
+const FigureLook look_alecto = {
+    look_body_woman, look_body_woman_count, look_head_human, look_head_human_count,
+    fury_shapes, static_cast<int>(std::size(fury_shapes)),
+    {{200, 215, 180}, {30, 45, 25}, {{50, 130, 60}, {25, 60, 35}}, {{40, 70, 45}, {90, 150, 70}},
+     {45, 50, 30}, {250, 210, 80}, {50, 70, 40}, {120, 220, 60}},
+    FACE_HUMAN, nullptr, 0,
+};
+
+const FigureLook look_megaera = {
+    look_body_woman, look_body_woman_count, look_head_human, look_head_human_count,
+    fury_shapes, static_cast<int>(std::size(fury_shapes)),
+    {{215, 190, 205}, {35, 25, 45}, {{110, 55, 160}, {50, 30, 75}}, {{60, 45, 85}, {130, 80, 180}},
+     {50, 35, 55}, {240, 190, 90}, {60, 40, 70}, {170, 90, 230}},
+    FACE_HUMAN, nullptr, 0,
+};

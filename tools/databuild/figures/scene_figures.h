@@ -45,11 +45,13 @@ struct PictureFigure {
 extern const PictureFigure picture_figures[];
 
 // The looks, a table each: the Olympians in figures/picture_looks_gods.cpp, the other powers
-// in picture_looks_powers.cpp, the mortals and the dog in picture_looks_mortals.cpp.
+// (and the summons' hoplite and Furies) in picture_looks_powers.cpp, the mortals and the dog
+// in picture_looks_mortals.cpp.
 extern const FigureLook look_zeus, look_hera, look_apollo, look_artemis, look_hades, look_hermes, look_hephaestus,
     look_athena, look_poseidon, look_demeter, look_aphrodite, look_phobos, look_clotho, look_lachesis;
 extern const FigureLook look_penelope, look_andromeda, look_galatea, look_medea, look_amazon, look_shepherd,
     look_child, look_man, look_woman, look_elder, look_medusa_freed, look_beggar, look_dog;
+extern const FigureLook look_hoplite, look_tisiphone, look_alecto, look_megaera;
 
 // figures/scene_poses.cpp: a scene pose on a rig of this build (the dog's four-legged rig
 // only stands or lies down), its shift in a 20-unit figure's measure.

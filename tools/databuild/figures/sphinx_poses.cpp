@@ -57,7 +57,7 @@ static FigurePose sphinx_fallen()
     legs(p, -88, 0, -85, 0);
     turn(p, PART_WING_R, -10, 70);
     turn(p, PART_WING_L, -10, 70);
-    turn(p, PART_TAIL, -45, 0, 25);
+    turn(p, PART_TAIL, 50, 0, 25);   // lying along the floor behind her, curled aside
     p.shift = {0, 0, -6.1f};
     return p;
 }

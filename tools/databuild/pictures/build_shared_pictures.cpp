@@ -212,11 +212,14 @@ static void draw_lifebar(Canvas &c)
     }
 }
 
+// The HUD draws the marker 3 units high with its top 0.7 units over the life bar: the
+// medallion fills the picture's lower part and leaves the top quarter clear.
 static void draw_marker(Canvas &c)
 {
-    fill_disc(c, 32, 32, 28, {1, 0.95f, 0.6f, 1}, DARK_GOLD, 1.5f);
-    stroke_ring(c, 32, 32, 27, 2.0f, OUTLINE);
-    fill_star(c, 32, 32, 5, 16, 5, WHITE);
+    constexpr f32 X = 32, Y = 41, R = 21;
+    fill_disc(c, X, Y, R, {1, 0.95f, 0.6f, 1}, DARK_GOLD, 1.5f);
+    stroke_ring(c, X, Y, R - 1, 2.0f, OUTLINE);
+    fill_star(c, X, Y, 4, 12, 5, WHITE);
 }
 
 // The names in character order, painted in capitals of the game library's font.

@@ -170,8 +170,9 @@ Bytes character_picture(int id, const LoadStep *step, const char *entry, int alt
     }
 }
 
-// Slot 2 of every summon set is the god's portrait; the others are effect pictures; an entry
-// without a painter of its own is a glowing blob.
+// The summons' effect pictures (the gods, the hoplites and the Furies are rendered from
+// figures once every fighter is built: summon_scenes.cpp); an entry without a painter of its
+// own is a glowing blob.
 Bytes summon_picture(const char *entry)
 {
     std::vector<u8> painted;

@@ -40,6 +40,10 @@ enum SceneWho : u8 {
     WHO_MEDUSA_FREED,  // Medusa with her beauty back: long dark hair, no snakes
     WHO_BEGGAR,        // Odysseus disguised: an old beggar in a patched cloak, a bow
     WHO_DOG,           // Odysseus' old Argos
+    WHO_HOPLITE,       // one of Athena's soldiers: bronze armour, spear, round shield
+    WHO_TISIPHONE,     // the Furies: snakes in the hair, dark wings, a torch
+    WHO_ALECTO,
+    WHO_MEGAERA,
     WHO_COUNT
 };
 constexpr int WHO_PICTURE_FIRST = WHO_ZEUS;
