@@ -618,9 +618,11 @@ void screenshot_save();
 // picture was written.
 int screenshot_save_in(const char *dir);
 constexpr int SCREENSHOT_NUMBER_MAX = 99999;
-// The first number n from 0 whose scr%05d.jpg does not exist in dir; -1 when every number up
-// to SCREENSHOT_NUMBER_MAX is taken.
-int screenshot_free_number(const char *dir);
+// Makes the first free scr%05d.jpg in dir from number 0 up, as a new empty file: a name that
+// anything holds (a file, a FIFO, a link even to nowhere) is taken. Returns the open file,
+// with its number in *number; or -1 with errno set and *number the name that failed
+// (SCREENSHOT_NUMBER_MAX + 1 when every name is taken).
+int screenshot_file_create(const char *dir, int *number);
 
 // ---- pictures and textures (picture.cpp, texture.cpp) -----------------------------
 // A decoded picture: width x height pixels of R, G, B, A bytes, rows packed, top row first.
