@@ -565,6 +565,15 @@ int base_dir_from_path(const char *path, char *out, size_t size);
 void base_dir_set(const char *argv0);
 // Runs owed logic ticks and draws frames until quit_request is set.
 void main_loop_run();
+// The most ticks one pass runs before its frame; what a stall owed beyond them is dropped. A
+// slow frame owes a few ticks, which still run, so the logic keeps its 60 a second while
+// frames drop down to about four a second; a stopped process (SIGSTOP, Ctrl+Z, a suspended
+// laptop) owes hundreds, and running them all would play seconds of the fight unseen, in one
+// burst, even to its end.
+constexpr int LOGIC_TICKS_CATCH_UP_MAX = 15;
+// Drops the owed ticks beyond the few one pass catches up (a stall's time is let go, not
+// played unseen); called by the main loop before each pass's ticks.
+void logic_ticks_owed_bound();
 // The ordered release after the main loop, one log line per step.
 void shutdown_ordered();
 // The release when the start-up failed; its lines land after the log's closing lines.

@@ -89,11 +89,20 @@ void base_dir_set(const char *argv0)
     base_dir_from_path(path, base_dir, sizeof base_dir);
 }
 
-// Runs every owed tick, each after a fresh read of the joysticks and the mouse. Returns 0 when
+void logic_ticks_owed_bound()
+{
+    int excess = logic_ticks_pending - LOGIC_TICKS_CATCH_UP_MAX;
+    // Taken off rather than stored over: a tick the timer owes meanwhile is kept.
+    if (excess > 0)
+        logic_ticks_pending -= excess;
+}
+
+// Runs the owed ticks, each after a fresh read of the joysticks and the mouse. Returns 0 when
 // a tick asked to quit: the loop then ends at once, without a frame.
 static int main_loop_ticks(bool *frame_due)
 {
-    while (logic_ticks_pending > 0) {
+    // Bounded before every tick: a stop can come in the middle of a pass's ticks too.
+    for (logic_ticks_owed_bound(); logic_ticks_pending > 0; logic_ticks_owed_bound()) {
         poll_joystick();
         int mickey_x = 0, mickey_y = 0;
         get_mouse_mickeys(&mickey_x, &mickey_y);
