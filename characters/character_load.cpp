@@ -136,6 +136,7 @@ static void load_fighter_constants(const CharacterModule *module, int id, Fighte
     fighter->body_half_width = module->body_half_width;
     fighter->body_height = module->body_height;
     fighter->has_followups = module->has_followups;
+    tuning_builtin_set(fighter);   // what a missing or short tuning file leaves
     if (module->walk_speed >= 0.0f)
         fighter->walk_speed = module->walk_speed;
 }

@@ -604,7 +604,8 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         if (id != CHARACTER_MINOTAUR) {
             ASSERT_EQ(load_character(id, 0, 0), 0);
         }
-    EXPECT_EQ(log_text(), "");
+    // Only the missing tuning files are named.
+    EXPECT_EQ(log_text().find("ok!"), std::string::npos) << log_text();
     // "damage file ok!" only for a whole tuning file: not for a missing one, nor after the
     // reader has said the file is incomplete.
     std::string whole = test_read_text(test_source_dir() + "/tools/databuild/tuning/minotaur.txt");
@@ -617,7 +618,7 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         std::string log;
     } cases[] = {
         {"whole file", whole, progress + "damage file ok!\n"},
-        {"no file", "", progress},
+        {"no file", "", progress + "\n     -" + tuning_path + ": No such file or directory, built-in values kept"},
         {"first line only", whole.substr(0, whole.find('\n') + 1),
          progress + "\n     -" + tuning_path + " incomplete from line 1: missing values kept"},
     };
@@ -635,6 +636,20 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         ASSERT_EQ(minotaur_load(0, 0), 0);
         EXPECT_EQ(log_text(), c.log);
     }
+}
+
+// Without its tuning file a fighter still fights: its moves hurt and play at their built
+// speed, whatever the fighter of the last fight held (here: nothing at all).
+TEST_F(CharacterLoad, NoTuningFileLeavesBuiltInValuesThatHurtAndMove)
+{
+    restart();
+    fighters[0].damage[6] = 0.0f;
+    fighters[0].anim_rate[6] = 0.0f;
+    fighters[0].damage[0] = 0.9f;
+    ASSERT_EQ(load_character(CHARACTER_JASON, 0, 0), 0);
+    EXPECT_GT(fighters[0].damage[6], 0.0f);
+    EXPECT_LT(fighters[0].damage[0], 0.5f);
+    EXPECT_EQ(fighters[0].anim_rate[6], 1.0f);
 }
 
 TEST_F(CharacterLoad, TheMinotaursLogTellsWhichGroupFailed)
