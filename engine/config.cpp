@@ -337,7 +337,8 @@ static void config_note_size(const char *path, size_t got, off_t file_size)
                  CONFIG_FILE_SIZE);
     } else if (file_size > static_cast<off_t>(CONFIG_FILE_SIZE)) {
         snprintf(config_note, sizeof config_note,
-                 "\n -%s holds %lld bytes, more than %zu: the bytes past them are ignored and dropped at the next save",
+                 "\n -%s holds %lld bytes, more than %zu: the bytes past them are ignored, and the whole file is "
+                 "kept beside it before the next save",
                  path, static_cast<long long>(file_size), CONFIG_FILE_SIZE);
     }
 }
@@ -444,6 +445,79 @@ static int config_write_file(const char *target, char *temp_path, size_t temp_si
     return ok;
 }
 
+// Copies every byte of the open file src into dst; returns 1, or 0 with errno set.
+static int config_copy_bytes(int src, int dst)
+{
+    constexpr size_t COPY_CHUNK = 16384;
+    char chunk[COPY_CHUNK];
+    for (;;) {
+        ssize_t got = read(src, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            ssize_t n = write(dst, chunk + done, static_cast<size_t>(got - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return 0;
+            done += n;
+        }
+    }
+}
+
+// Makes the first free "<target>.old", "<target>.old.1" .. as a new file: like the screenshot
+// names, a name anything holds (a planted link, even one to nowhere) is passed over, never
+// written through. Returns the open file (mode as given, less the umask) with its name in
+// out, or -1.
+static int config_backup_create(const char *target, mode_t mode, char *out, size_t size)
+{
+    constexpr int BACKUP_NAMES_MAX = 100;
+    for (int n = 0; n < BACKUP_NAMES_MAX; n++) {
+        int length = n ? snprintf(out, size, "%s.old.%d", target, n) : snprintf(out, size, "%s.old", target);
+        if (length < 0 || static_cast<size_t>(length) >= size) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        int fd = open(out, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A file of another size than the settings' is not ours to drop (a settings link may lead to
+// someone's document): before the save replaces it, it is copied byte for byte beside itself
+// and the log says where. Returns 1 when there was nothing to keep or it was kept, 0 (errno
+// set) when the copy failed, and the save must then leave the file alone.
+static int config_keep_foreign(const char *path, const char *target, const struct stat *status)
+{
+    if (status->st_size == static_cast<off_t>(CONFIG_FILE_SIZE) || status->st_size == 0)
+        return 1;
+    int src = open(target, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (src < 0)
+        return 0;
+    char backup[PATH_MAX + 16];
+    // The copy is as private as the file it keeps.
+    int dst = config_backup_create(target, status->st_mode & 0666, backup, sizeof backup);
+    int ok = dst >= 0 && config_copy_bytes(src, dst) && fsync(dst) == 0;
+    int error = errno;
+    close(src);
+    if (dst >= 0 && close(dst) != 0 && ok) {
+        ok = 0;
+        error = errno;
+    }
+    if (dst >= 0 && !ok)
+        unlink(backup);
+    errno = error;
+    if (ok)
+        log_printf("\n -%s held %lld bytes, not %zu: kept byte for byte as %s before the settings replace it", path,
+                   static_cast<long long>(status->st_size), CONFIG_FILE_SIZE, backup);
+    return ok;
+}
+
 // A file marked read-only is the player's wish to keep it as it is; the mode bits count as
 // well as access(), since a superuser may write anything.
 static bool config_file_read_only(const struct stat *status, const char *path)
@@ -478,6 +552,8 @@ int config_save(const char *path)
     exists = exists && S_ISREG(status.st_mode);
     if (exists && config_file_read_only(&status, target))
         return config_save_refused(path, "the file is read-only");
+    if (exists && !config_keep_foreign(path, target, &status))
+        return config_save_refused(path, "a file of another size could not be kept beside it first");
     u8 bytes[CONFIG_FILE_SIZE];
     config_encode(bytes);
     char temp_path[PATH_MAX + 16];

@@ -196,7 +196,8 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         std::string note;
     } cases[] = {
         {30, " holds 30 of 169 bytes, using the default settings past its end"},
-        {200, " holds 200 bytes, more than 169: the bytes past them are ignored and dropped at the next save"},
+        {200, " holds 200 bytes, more than 169: the bytes past them are ignored, and the whole file is kept beside "
+              "it before the next save"},
     };
     std::string log_path = dir + "/data/initlog.txt";
     for (const Case &c : cases) {
@@ -216,6 +217,61 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         config_log_note();
         EXPECT_TRUE(read_file(log_path).empty()) << "the note is written once";
     }
+}
+
+// A file of another size than the settings' (a settings link that leads to someone's
+// document, a file cut short) is kept byte for byte beside itself before the first save
+// replaces it, and the log says where; a name planted where the copy goes is passed over, not
+// written through. A file of the settings' size is simply replaced.
+TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
+{
+    std::string other = test_scratch_dir("config-foreign");
+    std::string document = other + "/letter.txt";
+    Bytes letter(1492);
+    for (size_t i = 0; i < letter.size(); i++)
+        letter[i] = static_cast<u8>('a' + i % 26);
+    struct Case {
+        const char *what;
+        std::string file;   // where the foreign bytes lie
+        bool linked;        // qx.cfg is a link to it
+        Bytes bytes;
+    } cases[] = {
+        {"a link to a document", document, true, letter},
+        {"a short file", path, false, Bytes(30, 7)},
+    };
+    std::string log_path = dir + "/data/initlog.txt";
+    std::string planted = other + "/planted-target";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(path.c_str());
+        remove(log_path.c_str());
+        ASSERT_TRUE(file_write(c.file.c_str(), c.bytes));
+        if (c.linked) {
+            ASSERT_EQ(symlink(c.file.c_str(), path.c_str()), 0);
+        }
+        // Something already at the first name: a link to where no copy may appear.
+        ASSERT_EQ(symlink(planted.c_str(), (c.file + ".old").c_str()), 0);
+        config_load(path.c_str());
+        credits = 31337;
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        EXPECT_EQ(read_file(c.file + ".old.1"), c.bytes) << "the file kept byte for byte";
+        EXPECT_NE(access(planted.c_str(), F_OK), 0) << "written through the planted link";
+        Bytes saved = read_file(c.file);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(le32(saved, 146), 31337u);
+        Bytes log = read_file(log_path);
+        EXPECT_NE(std::string(log.begin(), log.end())
+                      .find(" held " + std::to_string(c.bytes.size()) + " bytes, not 169: kept byte for byte as " +
+                            c.file + ".old.1"),
+                  std::string::npos)
+            << std::string(log.begin(), log.end());
+        // Now of the settings' size: the next save keeps no second copy.
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        EXPECT_NE(access((c.file + ".old.2").c_str(), F_OK), 0);
+        remove((c.file + ".old").c_str());
+        remove((c.file + ".old.1").c_str());
+    }
+    remove(path.c_str());
 }
 
 // A settings file that is a link to nothing makes no file where it points: the run plays on
