@@ -182,6 +182,9 @@ void model_vertex_normal(int vertex, Model *model);
 Model *model_twin(const Model *source);
 // Frees the arrays the record owns and the record; a null model is ignored.
 void model_free(Model *model);
+// The highest bone any vertex is moved by (bone_a below BONE_NONE), -1 for none: a skeleton
+// with fewer bones cannot pose the figure.
+int model_highest_bone(const Model *model);
 
 // ---- skeletons, posing and skinning (skeleton.cpp, skinning.cpp) -------------------
 // The eight Skeleton blocks live from start-up to shutdown; each fight's loaders re-read
