@@ -578,8 +578,9 @@ void logic_ticks_owed_bound();
 void shutdown_ordered();
 // The release when the start-up failed; its lines land after the log's closing lines.
 void shutdown_after_failed_start();
-// One copy of the game per folder: returns 1 when this one may run, 0 (after saying so)
-// when another copy already runs from base_dir.
+// One copy of the game per data folder: returns 1 when this one may run, 0 (after saying so
+// on the terminal and in a box) when another copy already runs on base_dir's data folder,
+// by whatever path it reached it.
 int game_folder_lock_take();
 // What a lost X display leaves time for: the settings saved, with no X call.
 void session_save_without_display();

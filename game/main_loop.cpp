@@ -159,9 +159,19 @@ void main_loop_run()
 
 int game_folder_lock_take()
 {
-    if (folder_lock_take(base_dir) != FOLDER_LOCK_HELD)
+    // The data folder is what two copies must not share: a copy started elsewhere whose data/
+    // leads to this one's would empty its log and save over its progress. Without a data
+    // folder the program's own is locked (that start fails on the missing data anyway).
+    char data_dir[BASE_DIR_SIZE + 8];
+    FolderLock lock = FOLDER_LOCK_UNAVAILABLE;
+    if (base_path(data_dir, sizeof data_dir, "data/"))
+        lock = folder_lock_take(data_dir);
+    if (lock == FOLDER_LOCK_UNAVAILABLE)
+        lock = folder_lock_take(base_dir);
+    if (lock != FOLDER_LOCK_HELD)
         return 1;
-    message_box_show("Tavrosk", "Tavrosk is already running from this folder.");
+    // Before the library starts: the box must not wait for a window of the game's own.
+    message_box_show_unstarted("Tavrosk", "Tavrosk is already running with this data folder.");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -87,7 +88,8 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
 }
 
 // A closed terminal: the ordered shutdown, as SIGTERM gets. And a second copy on the same
-// folder ends at once, before it touches the first one's log or settings.
+// data folder, from the same folder or from another one whose data/ is a link to it, ends at
+// once with a box saying why, before it touches the first one's log or settings.
 TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
 {
     GameRun first;
@@ -95,15 +97,24 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
     ASSERT_TRUE(game_start_playing(&first, {"-midastouch"}));
     std::string log_before = game_read_text(&first, "data/initlog.txt");
 
-    GameRun second;
-    second.dir = first.dir;
-    ASSERT_TRUE(game_start(&second));
-    ASSERT_TRUE(game_wait_exit(&second, 5.0));
-    EXPECT_EQ(second.exit_status, 1);
-    // Both copies write stderr.txt of the same folder: the second's is the file now.
-    EXPECT_NE(game_read_text(&second, "stderr.txt").find("already running"), std::string::npos);
-    EXPECT_EQ(game_read_text(&first, "data/initlog.txt").compare(0, log_before.size(), log_before), 0)
-        << "the first copy's log is kept";
+    GameRun elsewhere;
+    ASSERT_TRUE(game_prepare(&elsewhere, "hang-up-linked"));
+    std::string linked_data = game_path(&elsewhere, "data");
+    ASSERT_EQ(system(("rm -rf '" + linked_data + "'").c_str()), 0);
+    ASSERT_EQ(symlink(game_path(&first, "data").c_str(), linked_data.c_str()), 0);
+    for (const std::string &dir : {first.dir, elsewhere.dir}) {
+        SCOPED_TRACE(dir == first.dir ? "the same folder" : "a folder whose data/ is a link");
+        GameRun second;
+        second.dir = dir;
+        ASSERT_TRUE(game_start(&second));
+        ASSERT_TRUE(game_answer_message_box(&second, 15.0));
+        ASSERT_TRUE(game_wait_exit(&second, 5.0));
+        EXPECT_EQ(second.exit_status, 1);
+        // Both copies may write stderr.txt of the same folder: the second's is the file now.
+        EXPECT_NE(game_read_text(&second, "stderr.txt").find("already running"), std::string::npos);
+        EXPECT_EQ(game_read_text(&first, "data/initlog.txt").compare(0, log_before.size(), log_before), 0)
+            << "the first copy's log is kept";
+    }
 
     ASSERT_TRUE(game_signal_stop(&first, SIGHUP));
     EXPECT_EQ(first.exit_status, 0);
