@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -200,19 +201,24 @@ static const ConfigDefaultKeys config_default_keys[] = {
 };
 static_assert(std::size(config_default_keys) == 2, "one row per player");
 
+static void config_default_keys_set(int p)
+{
+    const ConfigDefaultKeys &keys = config_default_keys[p];
+    bind_key_up[p] = keys.up;
+    bind_key_down[p] = keys.down;
+    bind_key_left[p] = keys.left;
+    bind_key_right[p] = keys.right;
+    bind_key_hard_swing[p] = keys.hard_swing;
+    bind_key_low_swing[p] = keys.low_swing;
+    bind_key_kick[p] = keys.kick;
+    bind_key_start[p] = keys.start;
+}
+
 void config_set_default_bindings()
 {
     for (int p = 0; p < 2; p++) {
-        const ConfigDefaultKeys &keys = config_default_keys[p];
         input_device[p] = 0;
-        bind_key_up[p] = keys.up;
-        bind_key_down[p] = keys.down;
-        bind_key_left[p] = keys.left;
-        bind_key_right[p] = keys.right;
-        bind_key_hard_swing[p] = keys.hard_swing;
-        bind_key_low_swing[p] = keys.low_swing;
-        bind_key_kick[p] = keys.kick;
-        bind_key_start[p] = keys.start;
+        config_default_keys_set(p);
         bind_joy_index[p] = p;
         bind_joy_stick[p] = 0;
         bind_joy_hard_swing[p] = 0;
@@ -231,14 +237,29 @@ void config_set_first_run()
 
 // The log is created after the settings are read (the launcher's choices come first), so
 // what the reader has to say waits here until config_log_note.
-static char config_note[BASE_DIR_SIZE + 128];
+static char config_note[4 * (BASE_DIR_SIZE + 160)];   // a few lines, each naming the file
 
 void config_log_note()
 {
-    if (!config_note[0])
-        return;
-    log_printf("%s", config_note);
+    // A line at a time: one log line holds at most 255 characters.
+    for (const char *line = config_note; *line;) {
+        const char *next = strchr(line + 1, '\n');
+        int length = next ? static_cast<int>(next - line) : static_cast<int>(strlen(line));
+        log_printf("%.*s", length, line);
+        line += length;
+    }
     config_note[0] = '\0';
+}
+
+// Adds a line to the note the log gets once it exists.
+static void config_note_add(const char *format, ...) __attribute__((format(printf, 1, 2)));
+static void config_note_add(const char *format, ...)
+{
+    size_t used = strlen(config_note);
+    va_list args;
+    va_start(args, format);
+    vsnprintf(config_note + used, sizeof config_note - used, format, args);
+    va_end(args);
 }
 
 static void config_note_unreadable(const char *path, const char *why)
@@ -247,13 +268,91 @@ static void config_note_unreadable(const char *path, const char *why)
     snprintf(config_note, sizeof config_note, "\n -Couldn't read %s (%s), using the default settings", path, why);
 }
 
-// Values no setting can hold would break the gamma ramp or the window set-up.
-static void config_sanitise()
+// The values each game and audio option may take: those its menu page offers.
+constexpr u32 VOLUME_EFFECTS_MAX = 64;
+constexpr u32 VOLUME_MUSIC_MAX = 128;
+constexpr u32 ROUNDS_TO_WIN_MIN = 1;
+constexpr u32 ROUNDS_TO_WIN_MAX = 3;
+constexpr u32 ROUNDS_TO_WIN_DEFAULT = 2;
+constexpr u32 ROUND_TIME_OPTION_MAX = 2;
+constexpr i8 DIFFICULTY_DEFAULT = 2;
+static bool difficulty_offered(i8 value)
 {
-    if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f)
+    return value == 1 || value == 2 || value == 4 || value == 5;
+}
+
+// Options the menus never set would break a match (a round time the clock has no length for
+// gives an instant TIME OVER; no round wins to take a match) or the gamma ramp and the window:
+// each goes back to its default. Returns how many did.
+static int config_options_clamp()
+{
+    int clamped = 0;
+    if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f) {
         brightness = 1.0f;
-    if (colour_depth != 32)
+        clamped++;
+    }
+    if (colour_depth != 32 && colour_depth != 16) {
         colour_depth = 16;
+        clamped++;
+    }
+    if (effects_volume > VOLUME_EFFECTS_MAX) {
+        effects_volume = VOLUME_EFFECTS_MAX;
+        clamped++;
+    }
+    if (music_volume > VOLUME_MUSIC_MAX) {
+        music_volume = VOLUME_MUSIC_MAX;
+        clamped++;
+    }
+    if (rounds_to_win < ROUNDS_TO_WIN_MIN || rounds_to_win > ROUNDS_TO_WIN_MAX) {
+        rounds_to_win = ROUNDS_TO_WIN_DEFAULT;
+        clamped++;
+    }
+    if (round_time_option > ROUND_TIME_OPTION_MAX) {
+        round_time_option = 0;
+        clamped++;
+    }
+    if (!difficulty_offered(difficulty)) {
+        difficulty = DIFFICULTY_DEFAULT;
+        clamped++;
+    }
+    return clamped;
+}
+
+// A player's keys are usable when each is a key of the game library or none (0), and START
+// and HARD SWING (which every screen needs to go on) are bound.
+static bool config_keys_usable(int p)
+{
+    const i32 keys[] = {bind_key_up[p],         bind_key_down[p],      bind_key_left[p], bind_key_right[p],
+                        bind_key_hard_swing[p], bind_key_low_swing[p], bind_key_kick[p], bind_key_start[p]};
+    for (i32 code : keys)
+        if (code < 0 || code >= SCANCODE_STORED_MAX)
+            return false;
+    return bind_key_start[p] != 0 && bind_key_hard_swing[p] != 0;
+}
+
+// Garbage bindings would leave a player unable to press anything, even in the opening story.
+static void config_bindings_check(const char *path)
+{
+    for (int p = 0; p < 2; p++) {
+        if (config_keys_usable(p))
+            continue;
+        config_default_keys_set(p);
+        config_note_add("\n -%s: player %d's keys are not keys of the game or leave START or HARD SWING unbound, "
+                        "using the default keys",
+                        path, p + 1);
+    }
+    for (int p = 0; p < 2; p++)
+        if (input_device[p] > 1)
+            input_device[p] = 0;
+}
+
+static void config_sanitise(const char *path)
+{
+    int clamped = config_options_clamp();
+    if (clamped)
+        config_note_add("\n -%s: %d option%s outside what the menus offer, set back to the default", path, clamped,
+                        clamped == 1 ? "" : "s");
+    config_bindings_check(path);
 }
 
 // The whole file, read without blocking: a FIFO or a device in its place must neither hang the
@@ -349,6 +448,7 @@ int config_load(const char *path)
     const char *why = "";
     off_t file_size = 0;
     config_blocked_path[0] = '\0';
+    config_note[0] = '\0';
     errno = 0;
     ssize_t got = config_read_file(path, bytes, sizeof bytes, &file_size, &why);
     if (got < 0) {
@@ -357,7 +457,7 @@ int config_load(const char *path)
     }
     config_note_size(path, static_cast<size_t>(got), file_size);
     config_decode(bytes, static_cast<size_t>(got));
-    config_sanitise();
+    config_sanitise(path);
     return 1;
 }
 

@@ -80,7 +80,9 @@ extern u32 rounds_to_win;         // 1..3
 extern u32 round_time_option;     // 0 80 s, 1 70 s, 2 60 s
 extern i8 difficulty;             // 1 Easiest, 2 Easy, 4 Normal, 5 Hard
 // Controls, per player (0 side one, 1 side two). Key bindings hold scancodes in the older
-// numbering of the game library (modifiers 103..114); the input code translates.
+// numbering of the game library (modifiers 103..114, KEY_MAX 115), 0 for none; the input code
+// translates.
+constexpr int SCANCODE_STORED_MAX = 115;
 extern u8 input_device[2];        // 0 keyboard, 1 joystick
 extern i32 bind_key_up[2], bind_key_down[2], bind_key_left[2], bind_key_right[2];
 extern i32 bind_key_hard_swing[2], bind_key_low_swing[2], bind_key_kick[2], bind_key_start[2];

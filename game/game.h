@@ -58,10 +58,10 @@ i32 capture_key_binding();
 // captured (no button down, no joystick, or binding_player has no joystick).
 i32 capture_joystick_binding(int mode);
 
-// Key bindings keep the older numbering of the game library's scancodes, in which the twelve
-// modifier keys are 103..114 and KEY_MAX is 115; this library puts them at 115..126 and other
-// keys at 103..114. Codes outside the older range become 0 (none) either way.
-constexpr int SCANCODE_STORED_MAX = 115;
+// Key bindings keep the older numbering of the game library's scancodes (SCANCODE_STORED_MAX,
+// engine.h), in which the twelve modifier keys are 103..114 and KEY_MAX is 115; this library
+// puts them at 115..126 and other keys at 103..114. Codes outside the older range become 0
+// (none) either way.
 int scancode_to_library(int stored);
 int scancode_from_library(int library);
 // Display names of the stored scancodes 0..115: "(none)", "KEY_A" ... "KEY_MAX".

@@ -212,7 +212,7 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         config_log_note();
         Bytes log = read_file(log_path);
         std::string text(log.begin(), log.end());
-        EXPECT_EQ(text, "\n -" + path + c.note);
+        EXPECT_EQ(text.compare(0, path.size() + 3 + c.note.size(), "\n -" + path + c.note), 0) << text;
         remove(log_path.c_str());
         config_log_note();
         EXPECT_TRUE(read_file(log_path).empty()) << "the note is written once";
@@ -272,6 +272,76 @@ TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
         remove((c.file + ".old.1").c_str());
     }
     remove(path.c_str());
+}
+
+// Options the menus never set are brought back on load (a round time of 3 gave a clock of 00
+// and instant TIME OVERs), and a player whose keys are not keys of the game, or who has no
+// START or HARD SWING, gets the default keys; what the menus offer is read as it stands.
+TEST_F(ConfigFileTest, OutOfRangeOptionsAndUnusableKeysFallBackWithALogLine)
+{
+    auto put = [](Bytes &file, size_t at, u32 value) {
+        for (int i = 0; i < 4; i++)
+            file[at + i] = static_cast<u8>(value >> (8 * i));
+    };
+    Bytes file(CONFIG_FILE_SIZE, 0);
+    file[1] = 16;
+    const float one = 1.0f;
+    memcpy(&file[8], &one, 4);
+    put(file, 13, 999);            // effects volume
+    put(file, 17, 0xFFFFFFFFu);    // music volume
+    put(file, 21, 0);              // rounds to win
+    put(file, 25, 3);              // round time
+    file[29] = 3;                  // difficulty: the page skips 3
+    const u32 good_keys[] = {84, 85, 82, 83, 26, 24, 3, 67};
+    for (int k = 0; k < 8; k++) {
+        put(file, 31 + 4 * k, good_keys[k]);
+        put(file, 88 + 4 * k, good_keys[k]);
+    }
+    put(file, 31 + 4 * 2, 0x41414141u);   // player 1's LEFT: no key of the game
+    put(file, 88 + 4 * 7, 0);             // player 2's START: unbound
+    ASSERT_TRUE(file_write(path.c_str(), file));
+    ASSERT_EQ(config_load(path.c_str()), 1);
+    EXPECT_EQ(effects_volume, 64u);
+    EXPECT_EQ(music_volume, 128u);
+    EXPECT_EQ(rounds_to_win, 2u);
+    EXPECT_EQ(round_time_option, 0u);
+    EXPECT_EQ(difficulty, 2);
+    EXPECT_EQ(bind_key_left[0], 82) << "player 1's default LEFT";
+    EXPECT_EQ(bind_key_start[1], 75) << "player 2's default START";
+    EXPECT_EQ(bind_key_hard_swing[1], 10) << "player 2's keys are the defaults as a whole";
+    std::string log_path = dir + "/data/initlog.txt";
+    remove(log_path.c_str());
+    config_log_note();
+    Bytes log = read_file(log_path);
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find(path + ": 5 options outside what the menus offer, set back to the default"), std::string::npos)
+        << text;
+    for (int player : {1, 2})
+        EXPECT_NE(text.find(path + ": player " + std::to_string(player) + "'s keys are not keys of the game"),
+                  std::string::npos)
+            << text;
+
+    // In range, each as the menus leave it: read as it stands, nothing logged.
+    put(file, 13, 0);
+    put(file, 17, 128);
+    put(file, 21, 3);
+    put(file, 25, 2);
+    file[29] = 5;
+    put(file, 31 + 4 * 2, 82);
+    put(file, 88 + 4 * 7, 115 - 1);   // the last key of the older numbering
+    put(file, 88 + 4 * 6, 0);         // KICK unbound: a player may leave it so
+    ASSERT_TRUE(file_write(path.c_str(), file));
+    ASSERT_EQ(config_load(path.c_str()), 1);
+    EXPECT_EQ(effects_volume, 0u);
+    EXPECT_EQ(music_volume, 128u);
+    EXPECT_EQ(rounds_to_win, 3u);
+    EXPECT_EQ(round_time_option, 2u);
+    EXPECT_EQ(difficulty, 5);
+    EXPECT_EQ(bind_key_start[1], 114);
+    EXPECT_EQ(bind_key_kick[1], 0);
+    remove(log_path.c_str());
+    config_log_note();
+    EXPECT_TRUE(read_file(log_path).empty());
 }
 
 // A settings file that is a link to nothing makes no file where it points: the run plays on
