@@ -38,6 +38,8 @@ void log_close();
 // no log; LOG_FAILED: the folder cannot take it. Both put the file or folder and the reason in why.
 enum LogStart : int { LOG_STARTED, LOG_UNSAFE, LOG_FAILED };
 LogStart log_create(char *why, size_t size);
+// Whether the log is there to be read (a message sending the player to it needs one).
+int log_file_present();
 
 // ---- timers (timers.cpp) ---------------------------------------------------------------
 #include <atomic>

@@ -296,8 +296,8 @@ void engine_shutdown()
     } else {
         const char *why = errno ? strerror(errno) : "the file was left as it was";
         log_printf("archivo config NO guardado: %s\n", why);
-        fprintf(stderr, "Tavrosk: the settings were not saved to %sdata/qx.cfg (%s), see data/initlog.txt\n", base_dir,
-                why);
+        fprintf(stderr, "Tavrosk: the settings were not saved to %sdata/qx.cfg (%s)%s\n", base_dir, why,
+                log_file_present() ? ", see data/initlog.txt" : "");
     }
     if (swap_interval_saved)
         swap_interval_set(saved_swap_interval);
