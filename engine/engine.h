@@ -562,6 +562,8 @@ extern u8 sound_available;                // 255: digital sound started
 extern u8 joystick_available;             // 255: at least one joystick found
 extern u8 launcher_closed;                // 1: the player closed the launcher (or a quit signal
                                           // did), the one start-up that ends without a fault
+extern u8 settings_read;                  // 1 once engine_start has read data/qx.cfg: before it, the
+                                          // settings globals hold nothing worth saving
 
 constexpr size_t GLOW_BUFFER_SIZE = 64 * 64 * 3;
 

@@ -584,6 +584,8 @@ void shutdown_after_failed_start();
 int game_folder_lock_take();
 // What a lost X display leaves time for: the settings saved, with no X call.
 void session_save_without_display();
+// The same before a SIGQUIT writes its core.
+void session_save_before_core();
 
 // ---- start-up loader (loader.cpp) ----------------------------------------------------------
 // Program lifetime: built by load_game_data, released by free_game_data.

@@ -175,14 +175,28 @@ int game_folder_lock_take()
     return 0;
 }
 
-void session_save_without_display()
+// The settings saved with no X call, the log told why the game ends at once.
+static void session_save_at_once(const char *why)
 {
     // Before the save, as in the ordered shutdown.
     input_devices_restore_for_saving();
     if (settings_save())
-        log_printf("\n -Lost the X display: settings saved, closing at once\n");
+        log_printf("\n -%s: settings saved, closing at once\n", why);
     else
-        log_printf("\n -Lost the X display: the settings could not be saved, closing at once\n");
+        log_printf("\n -%s: the settings could not be saved, closing at once\n", why);
+}
+
+void session_save_without_display()
+{
+    session_save_at_once("Lost the X display");
+}
+
+void session_save_before_core()
+{
+    // Before the start-up has read the settings there are none to save, only zeros to write
+    // over the player's file.
+    if (settings_read)
+        session_save_at_once("Quit with a core dump (SIGQUIT)");
 }
 
 // The data-error box comes after the window has gone, so a full-screen desktop has its own

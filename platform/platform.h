@@ -30,8 +30,11 @@ int executable_path(char *out, size_t size);
 // SIGTERM, SIGINT and SIGHUP (a closed terminal, a logout) play the desktop's quit message:
 // their handler only raises a flag that the main loop reads. Install after the game library,
 // which sets handlers of its own for some of them.
+// SIGQUIT still ends the game with a core, but runs the save given to core_quit_save_set first
+// (from the signal handler, in whatever thread the signal reached).
 void quit_signals_install();
 int quit_signalled();
+void core_quit_save_set(void (*save)());
 
 // An advisory lock on a folder (the game's data folder), held until the process ends (the
 // kernel lets it go if the game dies). The folder itself is locked, not its name: a link to

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -123,6 +124,26 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
     EXPECT_TRUE(texts_in_order(log, {"\n -QORN successfully initialized!", "archivo config guardado\n",
                                      "\n -QORN successfully closed!"}));
     EXPECT_EQ(log.find("TAVROSK V."), log.rfind("TAVROSK V.")) << "one banner: one start wrote this log";
+}
+
+// Ctrl+Backslash (SIGQUIT) still ends the game by its signal, with the core it asks for, but the
+// session's settings are on disk first.
+TEST(Session, AQuitWithACoreSavesTheSessionFirst)
+{
+    // No core file of a game in the test's folder: the signal's ending is what is checked.
+    struct rlimit saved, none = {0, 0};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
+    none.rlim_max = saved.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "quit-core"));
+    ::testing::AssertionResult started = game_start_playing(&run, {"-midastouch"});
+    setrlimit(RLIMIT_CORE, &saved);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(game_signal_stop(&run, SIGQUIT));
+    EXPECT_EQ(run.exit_status, 128 + SIGQUIT);
+    EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS);
+    EXPECT_NE(game_read_text(&run, "data/initlog.txt").find("(SIGQUIT): settings saved"), std::string::npos);
 }
 
 // A changed byte inside a start-up picture: the data-error box, the entry in the log, and a
