@@ -197,6 +197,46 @@ TEST(Session, ADamagedFighterModelAtAFightLoadEndsWithStatusOne)
         << log;
 }
 
+// A skeleton whose bone count is damaged loads with no bones; the fighter it should move then
+// cannot be posed: the fight load ends in the data-error box and status 1, the entry logged.
+TEST(Session, AFighterWhoseSkeletonLostItsBonesEndsTheFightLoadWithStatusOne)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "boneless-skeleton"));
+    // The header of a skeleton with a bone count of -3610 and nothing after it.
+    const Bytes header = {0, 0, 0, 0, 0, 0xE6, 0xF1};
+    ASSERT_TRUE(data_set_replace_entry(run.dir, "minotauro/minotauro.esq", header));
+    ASSERT_TRUE(game_start_playing(&run));
+    ASSERT_TRUE(game_key_hold(&run, "Return", 300));
+    ASSERT_TRUE(game_wait_settled(&run, FADE_WAIT_MS));
+    ASSERT_TRUE(game_key_hold(&run, "z", 300));
+    ASSERT_TRUE(game_answer_message_box(&run));
+    ASSERT_TRUE(game_wait_exit(&run));
+    EXPECT_EQ(run.exit_status, 1);
+    std::string log = game_read_text(&run, "data/initlog.txt");
+    EXPECT_TRUE(texts_in_order(log, {"minotauro/minotauro.esq has a bone count of -3610, loaded with no bones",
+                                     "minotauro/minotauro.esq has 0 bones, but minotauro/minotauro.emd is moved by bone",
+                                     "JGL off!\n"}))
+        << log;
+}
+
+// A FIFO where a fighter's tuning file should be: the fight loads and plays on the built-in
+// values (the open never waits for a writer), and the log names the file.
+TEST(Session, AFifoForATuningFileNeitherHangsTheFightLoadNorStopsTheFight)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "fifo-tuning"));
+    std::string tuning = game_path(&run, "data/minotaur.txt");
+    ASSERT_EQ(remove(tuning.c_str()), 0);
+    ASSERT_EQ(mkfifo(tuning.c_str(), 0644), 0);
+    ASSERT_TRUE(game_start_playing(&run));
+    ASSERT_TRUE(enter_fight(&run));
+    ASSERT_TRUE(game_wait_log(&run, tuning + ": not a regular file", 20.0));
+    ASSERT_TRUE(game_wait_settled(&run, PICK_WAIT_MS));
+    ASSERT_TRUE(game_stop(&run));
+    EXPECT_EQ(run.exit_status, 0);
+}
+
 // Waits until the run's stderr holds text.
 static bool stderr_shows(const GameRun *run, const std::string &text)
 {
