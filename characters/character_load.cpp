@@ -136,8 +136,32 @@ static void load_fighter_constants(const CharacterModule *module, int id, Fighte
     fighter->body_half_width = module->body_half_width;
     fighter->body_height = module->body_height;
     fighter->has_followups = module->has_followups;
+    tuning_builtin_set(fighter);   // what a missing or short tuning file leaves
     if (module->walk_speed >= 0.0f)
         fighter->walk_speed = module->walk_speed;
+}
+
+// The entry of the module's first step of this kind, as this run reads it; "" for none.
+static const char *load_step_entry(const CharacterModule *module, LoadStepKind kind)
+{
+    for (int i = 0; i < module->load_step_count; i++)
+        if (module->load_steps[i].kind == kind)
+            return load_model_entry(&module->load_steps[i]);
+    return "";
+}
+
+// A figure moved by bones its skeleton does not have (a damaged skeleton loads as one with no
+// bones) would stand stiff through the whole fight: damaged data, refused as a damaged model is.
+static int load_figure_posable(const CharacterModule *module, int slot)
+{
+    int highest = model_highest_bone(fighter_models[slot]);
+    const Skeleton *skeleton = fighter_skeletons[slot];
+    int bones = skeleton ? skeleton->bone_count : 0;
+    if (highest < bones)
+        return 1;
+    log_printf("\n       -%s has %d bones, but %s is moved by bone %d: the fighter cannot be posed",
+               load_step_entry(module, LOAD_SKELETON), bones, load_step_entry(module, LOAD_MODEL), highest);
+    return 0;
 }
 
 // The tail every loader shares once its assets are in.
@@ -149,7 +173,7 @@ static int load_character_tail(const CharacterModule *module, int id, int slot)
         projectile_texture_count = PROJECTILE_COUNT_LOADED;
     Fighter *fighter = &fighters[slot];
     load_fighter_constants(module, id, fighter);
-    if (!load_hit_zones(module, fighter_models[slot]))
+    if (!load_hit_zones(module, fighter_models[slot]) || !load_figure_posable(module, slot))
         return 1;
     // The tuning file's result does not stop the load: a missing or incomplete file keeps the
     // defaults. It only decides whether the file is logged as good.

@@ -8,9 +8,15 @@
 // ---- character tuning files (tuning.cpp) ----------------------------------------------
 // Reads data/<name>.txt (path is the whole file name) into the fighter's defence, walk speed,
 // damage, animation rates and move parameters and flags. Returns 1 when the whole file was
-// read; 0 when it is missing or empty (the fighter untouched), or when values are missing (one
-// log line; the values that were there are taken, the others keep theirs).
+// read; 0 when it is missing, empty or not a regular file such as a FIFO (a log line, the
+// fighter untouched, and never a wait), or when values are missing or refused as far outside
+// what a move can take (one log line each; the values that were there and good are taken,
+// the others keep theirs).
 int read_damage_file(const char *path, Fighter *fighter);
+// The defence, damages, rates and move values a fighter has before its tuning file is read (the
+// character loader sets them beside its default walk speed): what it keeps of them where the
+// file is missing or gives too little, rather than another fighter's values or none at all.
+void tuning_builtin_set(Fighter *fighter);
 
 // ---- motion commands and special-move choice (motion.cpp) --------------------------------
 // Codes of choose_special_move, in pairs by facing: _RIGHT while facing +x, _LEFT while -x.

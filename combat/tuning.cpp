@@ -3,38 +3,76 @@
 //   lines 1-18   label damage param rate flag
 //   line 19      label summon_damage
 // A player may edit these files, so every byte is suspect: numbers are read without the
-// locale, non-finite values are refused, and whatever is missing keeps its old value.
+// locale, non-finite values and values far outside what a move can take are refused, and
+// whatever is missing keeps its old value.
 #include "combat/combat.h"
 
 #include "engine/engine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 constexpr int TUNING_LINE_COUNT = 20;
 constexpr int TUNING_MAX_VALUES = 4;
 constexpr long TUNING_FILE_LIMIT = 1 << 20;   // far above any real file; refuse the rest
 
+// How a value of a line is checked before it is stored.
+enum TuningCheck : u8 {
+    TUNING_FRACTION,     // a damage or the defence: clamped to 0..1
+    TUNING_WALK_SPEED,   // world units per tick: taken as written within its range
+    TUNING_RATE,         // a key-duration factor: taken as written within its range
+    TUNING_ANY           // read by nothing in a fight: any finite number
+};
+
+// The ranges a written value must fall in; a value outside is refused and the built-in one
+// kept. They are wide (the shipped files hold walk speeds of 0.15 to 0.45 and rates of 0.85
+// to 1.25): only values no balance means are turned away, such as a speed that throws the
+// fighters out of the arena in a tick or a rate that freezes a move for ever.
+struct TuningRange {
+    f32 low, high;
+};
+static const TuningRange tuning_ranges[] = {
+    // low   high
+    {0.0f, 1.0f},      // TUNING_FRACTION (never refused: clamped)
+    {0.0f, 4.0f},      // TUNING_WALK_SPEED: a backward walk is no speed
+    {0.1f, 10.0f},     // TUNING_RATE: a move ten times quicker or slower than built
+    {-1e9f, 1e9f},     // TUNING_ANY
+};
+static_assert(sizeof tuning_ranges / sizeof tuning_ranges[0] == TUNING_ANY + 1, "one range per check");
+
 // Where each value of a line goes; no field is a null pointer past the line's value count.
 struct TuningLine {
     int count;
     f32 *floats[TUNING_MAX_VALUES];
-    u8 *flag;                        // the fourth value of lines 1-18
-    bool clamp[TUNING_MAX_VALUES];   // fractions 0..1
+    u8 *flag;                            // the fourth value of lines 1-18
+    TuningCheck check[TUNING_MAX_VALUES];
 };
 
 static TuningLine tuning_line(Fighter *fighter, int line)
 {
     if (line == 0)
         return {3, {&fighter->damage[0], &fighter->walk_speed, &fighter->anim_rate[0], nullptr},
-                nullptr, {true, false, false, false}};
+                nullptr, {TUNING_FRACTION, TUNING_WALK_SPEED, TUNING_RATE, TUNING_ANY}};
     if (line == TUNING_LINE_COUNT - 1)
-        return {1, {&fighter->damage[line], nullptr, nullptr, nullptr}, nullptr, {true, false, false, false}};
+        return {1, {&fighter->damage[line], nullptr, nullptr, nullptr}, nullptr,
+                {TUNING_FRACTION, TUNING_ANY, TUNING_ANY, TUNING_ANY}};
     return {4, {&fighter->damage[line], &fighter->move_param[line - 1], &fighter->anim_rate[line], nullptr},
-            &fighter->move_flag[line - 1], {true, false, false, false}};
+            &fighter->move_flag[line - 1], {TUNING_FRACTION, TUNING_ANY, TUNING_RATE, TUNING_ANY}};
 }
+
+// The first value a file had refused, for its one log line.
+struct TuningRefusal {
+    int count;
+    int line;
+    f32 value;        // NaN for a value that is not a finite number
+};
 
 static bool is_blank(char c)
 {
@@ -90,9 +128,31 @@ static f32 clamp_fraction(f32 value)
     return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
 }
 
-// Stores the values of one line [at, end) after its label. Returns how many were stored; a
-// refused (non-finite) value counts as present but leaves its field alone.
-static int tuning_read_line(Fighter *fighter, int line, const char *at, const char *end, bool *refused)
+static void tuning_refuse(TuningRefusal *refusal, int line, f32 value)
+{
+    if (refusal->count++ == 0) {
+        refusal->line = line;
+        refusal->value = value;
+    }
+}
+
+// Stores one checked value, or counts it refused and leaves its field alone.
+static void tuning_store(f32 *field, TuningCheck check, f32 value, int line, TuningRefusal *refusal)
+{
+    if (check == TUNING_FRACTION) {
+        *field = clamp_fraction(value);
+        return;
+    }
+    const TuningRange &range = tuning_ranges[check];
+    if (value < range.low || value > range.high)
+        tuning_refuse(refusal, line, value);
+    else
+        *field = value;
+}
+
+// Stores the values of one line [at, end) after its label. Returns how many were found; a
+// refused value counts as present but leaves its field alone.
+static int tuning_read_line(Fighter *fighter, int line, const char *at, const char *end, TuningRefusal *refusal)
 {
     TuningLine target = tuning_line(fighter, line);
     at = skip_word(skip_blanks(at, end), end);          // the label
@@ -109,31 +169,70 @@ static int tuning_read_line(Fighter *fighter, int line, const char *at, const ch
             if (got == 0)
                 return v;
             if (got < 0)
-                *refused = true;
+                tuning_refuse(refusal, line, NAN);
             else
-                *target.floats[v] = target.clamp[v] ? clamp_fraction(value) : value;
+                tuning_store(target.floats[v], target.check[v], value, line, refusal);
         }
         at = skip_word(at, end);
     }
     return target.count;
 }
 
-// Reads the whole file into a new buffer (freed by the caller); 0 when it cannot be read.
+// Reads the whole file into a new buffer (freed by the caller); 0 after a log line naming the
+// file when it cannot be read. Opened without waiting and read only when it is a regular
+// file: a FIFO or a device in its place would hang the fight load for ever.
 static char *tuning_load_text(const char *path, long *size)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file)
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        log_printf("\n     -%s: %s, built-in values kept", path, strerror(errno));
         return nullptr;
+    }
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        log_printf("\n     -%s: not a regular file, built-in values kept", path);
+        return nullptr;
+    }
     // Sized by the file (the files are a few hundred bytes), never past the limit; one spare
     // byte so an empty file still gets a buffer.
-    long length = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
-    if (length < 0 || length > TUNING_FILE_LIMIT)
-        length = TUNING_FILE_LIMIT;
-    rewind(file);
+    long length = status.st_size < TUNING_FILE_LIMIT ? static_cast<long>(status.st_size) : TUNING_FILE_LIMIT;
     char *text = static_cast<char *>(malloc(static_cast<size_t>(length) + 1));
-    *size = text ? static_cast<long>(fread(text, 1, static_cast<size_t>(length), file)) : 0;
-    fclose(file);
+    long done = 0;
+    while (text && done < length) {
+        ssize_t n = read(fd, text + done, static_cast<size_t>(length - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    close(fd);
+    *size = done;
+    if (text && done == 0)
+        log_printf("\n     -%s is empty, built-in values kept", path);
     return text;
+}
+
+// What a fighter fights with where its tuning file gives nothing: a file that is missing,
+// unreadable or short must not leave moves that hurt no one or play in no time. Middling
+// values of the shipped files. The walk speed is the character loader's own default.
+constexpr f32 TUNING_BUILTIN_DEFENCE = 0.15f;
+constexpr f32 TUNING_BUILTIN_DAMAGE = 0.2f;
+constexpr f32 TUNING_BUILTIN_SUMMON_DAMAGE = 0.3f;
+constexpr f32 TUNING_BUILTIN_RATE = 1.0f;
+
+void tuning_builtin_set(Fighter *fighter)
+{
+    fighter->damage[0] = TUNING_BUILTIN_DEFENCE;
+    for (int line = 1; line < TUNING_LINE_COUNT - 1; line++) {
+        fighter->damage[line] = TUNING_BUILTIN_DAMAGE;
+        fighter->move_param[line - 1] = 0.0f;
+        fighter->move_flag[line - 1] = 1;
+    }
+    fighter->damage[TUNING_LINE_COUNT - 1] = TUNING_BUILTIN_SUMMON_DAMAGE;
+    for (f32 &rate : fighter->anim_rate)
+        rate = TUNING_BUILTIN_RATE;
 }
 
 int read_damage_file(const char *path, Fighter *fighter)
@@ -148,14 +247,14 @@ int read_damage_file(const char *path, Fighter *fighter)
     const char *end = text + size;
     int line = 0;
     int first_short = -1;
-    bool refused = false;
+    TuningRefusal refusal = {0, 0, 0.0f};
     while (line < TUNING_LINE_COUNT && at < end) {
         const char *line_end = at;
         while (line_end < end && *line_end != '\n')
             line_end++;
         // Blank lines are skipped, so a stray empty line does not shift the rest.
         if (skip_blanks(at, line_end) < line_end) {
-            if (tuning_read_line(fighter, line, at, line_end, &refused) < tuning_line(fighter, line).count &&
+            if (tuning_read_line(fighter, line, at, line_end, &refusal) < tuning_line(fighter, line).count &&
                 first_short < 0)
                 first_short = line;
             line++;
@@ -165,11 +264,14 @@ int read_damage_file(const char *path, Fighter *fighter)
     free(text);
     if (line < TUNING_LINE_COUNT && first_short < 0)
         first_short = line;
-    if (first_short >= 0) {
+    // A file with refused values is not reported good: the values it meant are not in play.
+    if (refusal.count)
+        log_printf("\n     -%s line %d: %g refused, not a value the move can take (%d refused in all); the "
+                   "values before kept",
+                   path, refusal.line, static_cast<double>(refusal.value), refusal.count);
+    if (first_short >= 0)
         log_printf("\n     -%s incomplete from line %d: missing values kept", path, first_short);
+    if (refusal.count || first_short >= 0)
         return 0;
-    }
-    if (refused)
-        log_printf("\n     -%s: a value that is not a number was ignored", path);
     return 1;
 }

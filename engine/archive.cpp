@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 ArchiveHandle asset_archive = nullptr;
 
@@ -32,22 +33,31 @@ bool fold_name(const char *name, std::string *folded)
     return true;
 }
 
-// The first entry of a name wins, as the scan found the first.
-NameIndex index_names(unzFile zip)
+// The first entry of a name wins, as the scan found the first. Returns 0 when the walk could not
+// read every record the archive's end record counts: a damaged directory, which would
+// otherwise show later as an innocent entry "not in the archive".
+bool index_names(unzFile zip, NameIndex *index)
 {
-    NameIndex index;
+    unz_global_info global;
+    if (unzGetGlobalInfo(zip, &global) != UNZ_OK)
+        return false;
     std::string folded;
-    for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+    uLong walked = 0;
+    int at = unzGoToFirstFile(zip);
+    for (; at == UNZ_OK; at = unzGoToNextFile(zip)) {
         unz_file_info info;
         char name[LONGEST_NAME + 2];
         unz_file_pos where;
         if (unzGetCurrentFileInfo(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            info.size_filename > LONGEST_NAME || unzGetFilePos(zip, &where) != UNZ_OK)
-            continue;
-        if (fold_name(name, &folded))
-            index.emplace(folded, where);
+            unzGetFilePos(zip, &where) != UNZ_OK)
+            return false;
+        walked++;
+        if (info.size_filename <= LONGEST_NAME && fold_name(name, &folded))
+            index->emplace(folded, where);
     }
-    return index;
+    // An empty archive has no first record to go to.
+    bool ended = at == UNZ_END_OF_LIST_OF_FILE || (global.number_entry == 0 && walked == 0);
+    return ended && walked == global.number_entry;
 }
 
 // Makes the named entry the current one; 0 when the archive has no such entry.
@@ -113,7 +123,13 @@ ArchiveHandle archive_open(const char *path)
         log_printf("\n -Couldn't open %s: damaged, no archive directory found", path);
         return nullptr;
     }
-    name_indexes[zip] = index_names(zip);
+    NameIndex index;
+    if (!index_names(zip, &index)) {
+        unzClose(zip);
+        log_printf("\n -Couldn't open %s: damaged, the archive's directory of entries cannot be read", path);
+        return nullptr;
+    }
+    name_indexes[zip] = std::move(index);
     return zip;
 }
 
@@ -178,8 +194,12 @@ int archive_read_entry(ArchiveHandle archive, const char *name, u8 **data, u32 *
         free(buffer);
         if (got < 0)
             return archive_read_refused(name, "damaged data", got);
-        if (static_cast<uLong>(got) != info.uncompressed_size)
-            return archive_read_refused(name, "shorter than its directory says", got);
+        if (static_cast<uLong>(got) != info.uncompressed_size) {
+            // A count of bytes, not a zip error code.
+            log_printf("\n       -%s: shorter than its directory says (%d of %lu bytes)", name, got,
+                       info.uncompressed_size);
+            return 0;
+        }
         return archive_read_refused(name, closed == UNZ_CRCERROR ? "CRC error" : "damaged data", closed);
     }
     *data = buffer;

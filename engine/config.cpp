@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -200,19 +201,24 @@ static const ConfigDefaultKeys config_default_keys[] = {
 };
 static_assert(std::size(config_default_keys) == 2, "one row per player");
 
+static void config_default_keys_set(int p)
+{
+    const ConfigDefaultKeys &keys = config_default_keys[p];
+    bind_key_up[p] = keys.up;
+    bind_key_down[p] = keys.down;
+    bind_key_left[p] = keys.left;
+    bind_key_right[p] = keys.right;
+    bind_key_hard_swing[p] = keys.hard_swing;
+    bind_key_low_swing[p] = keys.low_swing;
+    bind_key_kick[p] = keys.kick;
+    bind_key_start[p] = keys.start;
+}
+
 void config_set_default_bindings()
 {
     for (int p = 0; p < 2; p++) {
-        const ConfigDefaultKeys &keys = config_default_keys[p];
         input_device[p] = 0;
-        bind_key_up[p] = keys.up;
-        bind_key_down[p] = keys.down;
-        bind_key_left[p] = keys.left;
-        bind_key_right[p] = keys.right;
-        bind_key_hard_swing[p] = keys.hard_swing;
-        bind_key_low_swing[p] = keys.low_swing;
-        bind_key_kick[p] = keys.kick;
-        bind_key_start[p] = keys.start;
+        config_default_keys_set(p);
         bind_joy_index[p] = p;
         bind_joy_stick[p] = 0;
         bind_joy_hard_swing[p] = 0;
@@ -231,14 +237,29 @@ void config_set_first_run()
 
 // The log is created after the settings are read (the launcher's choices come first), so
 // what the reader has to say waits here until config_log_note.
-static char config_note[BASE_DIR_SIZE + 128];
+static char config_note[4 * (BASE_DIR_SIZE + 160)];   // a few lines, each naming the file
 
 void config_log_note()
 {
-    if (!config_note[0])
-        return;
-    log_printf("%s", config_note);
+    // A line at a time: one log line holds at most 255 characters.
+    for (const char *line = config_note; *line;) {
+        const char *next = strchr(line + 1, '\n');
+        int length = next ? static_cast<int>(next - line) : static_cast<int>(strlen(line));
+        log_printf("%.*s", length, line);
+        line += length;
+    }
     config_note[0] = '\0';
+}
+
+// Adds a line to the note the log gets once it exists.
+static void config_note_add(const char *format, ...) __attribute__((format(printf, 1, 2)));
+static void config_note_add(const char *format, ...)
+{
+    size_t used = strlen(config_note);
+    va_list args;
+    va_start(args, format);
+    vsnprintf(config_note + used, sizeof config_note - used, format, args);
+    va_end(args);
 }
 
 static void config_note_unreadable(const char *path, const char *why)
@@ -247,13 +268,91 @@ static void config_note_unreadable(const char *path, const char *why)
     snprintf(config_note, sizeof config_note, "\n -Couldn't read %s (%s), using the default settings", path, why);
 }
 
-// Values no setting can hold would break the gamma ramp or the window set-up.
-static void config_sanitise()
+// The values each game and audio option may take: those its menu page offers.
+constexpr u32 VOLUME_EFFECTS_MAX = 64;
+constexpr u32 VOLUME_MUSIC_MAX = 128;
+constexpr u32 ROUNDS_TO_WIN_MIN = 1;
+constexpr u32 ROUNDS_TO_WIN_MAX = 3;
+constexpr u32 ROUNDS_TO_WIN_DEFAULT = 2;
+constexpr u32 ROUND_TIME_OPTION_MAX = 2;
+constexpr i8 DIFFICULTY_DEFAULT = 2;
+static bool difficulty_offered(i8 value)
 {
-    if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f)
+    return value == 1 || value == 2 || value == 4 || value == 5;
+}
+
+// Options the menus never set would break a match (a round time the clock has no length for
+// gives an instant TIME OVER; no round wins to take a match) or the gamma ramp and the window:
+// each goes back to its default. Returns how many did.
+static int config_options_clamp()
+{
+    int clamped = 0;
+    if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f) {
         brightness = 1.0f;
-    if (colour_depth != 32)
+        clamped++;
+    }
+    if (colour_depth != 32 && colour_depth != 16) {
         colour_depth = 16;
+        clamped++;
+    }
+    if (effects_volume > VOLUME_EFFECTS_MAX) {
+        effects_volume = VOLUME_EFFECTS_MAX;
+        clamped++;
+    }
+    if (music_volume > VOLUME_MUSIC_MAX) {
+        music_volume = VOLUME_MUSIC_MAX;
+        clamped++;
+    }
+    if (rounds_to_win < ROUNDS_TO_WIN_MIN || rounds_to_win > ROUNDS_TO_WIN_MAX) {
+        rounds_to_win = ROUNDS_TO_WIN_DEFAULT;
+        clamped++;
+    }
+    if (round_time_option > ROUND_TIME_OPTION_MAX) {
+        round_time_option = 0;
+        clamped++;
+    }
+    if (!difficulty_offered(difficulty)) {
+        difficulty = DIFFICULTY_DEFAULT;
+        clamped++;
+    }
+    return clamped;
+}
+
+// A player's keys are usable when each is a key of the game library or none (0), and START
+// and HARD SWING (which every screen needs to go on) are bound.
+static bool config_keys_usable(int p)
+{
+    const i32 keys[] = {bind_key_up[p],         bind_key_down[p],      bind_key_left[p], bind_key_right[p],
+                        bind_key_hard_swing[p], bind_key_low_swing[p], bind_key_kick[p], bind_key_start[p]};
+    for (i32 code : keys)
+        if (code < 0 || code >= SCANCODE_STORED_MAX)
+            return false;
+    return bind_key_start[p] != 0 && bind_key_hard_swing[p] != 0;
+}
+
+// Garbage bindings would leave a player unable to press anything, even in the opening story.
+static void config_bindings_check(const char *path)
+{
+    for (int p = 0; p < 2; p++) {
+        if (config_keys_usable(p))
+            continue;
+        config_default_keys_set(p);
+        config_note_add("\n -%s: player %d's keys are not keys of the game or leave START or HARD SWING unbound, "
+                        "using the default keys",
+                        path, p + 1);
+    }
+    for (int p = 0; p < 2; p++)
+        if (input_device[p] > 1)
+            input_device[p] = 0;
+}
+
+static void config_sanitise(const char *path)
+{
+    int clamped = config_options_clamp();
+    if (clamped)
+        config_note_add("\n -%s: %d option%s outside what the menus offer, set back to the default", path, clamped,
+                        clamped == 1 ? "" : "s");
+    config_bindings_check(path);
 }
 
 // The whole file, read without blocking: a FIFO or a device in its place must neither hang the
@@ -337,7 +436,8 @@ static void config_note_size(const char *path, size_t got, off_t file_size)
                  CONFIG_FILE_SIZE);
     } else if (file_size > static_cast<off_t>(CONFIG_FILE_SIZE)) {
         snprintf(config_note, sizeof config_note,
-                 "\n -%s holds %lld bytes, more than %zu: the bytes past them are ignored and dropped at the next save",
+                 "\n -%s holds %lld bytes, more than %zu: the bytes past them are ignored, and the whole file is "
+                 "kept beside it before the next save",
                  path, static_cast<long long>(file_size), CONFIG_FILE_SIZE);
     }
 }
@@ -348,6 +448,7 @@ int config_load(const char *path)
     const char *why = "";
     off_t file_size = 0;
     config_blocked_path[0] = '\0';
+    config_note[0] = '\0';
     errno = 0;
     ssize_t got = config_read_file(path, bytes, sizeof bytes, &file_size, &why);
     if (got < 0) {
@@ -356,7 +457,7 @@ int config_load(const char *path)
     }
     config_note_size(path, static_cast<size_t>(got), file_size);
     config_decode(bytes, static_cast<size_t>(got));
-    config_sanitise();
+    config_sanitise(path);
     return 1;
 }
 
@@ -444,6 +545,79 @@ static int config_write_file(const char *target, char *temp_path, size_t temp_si
     return ok;
 }
 
+// Copies every byte of the open file src into dst; returns 1, or 0 with errno set.
+static int config_copy_bytes(int src, int dst)
+{
+    constexpr size_t COPY_CHUNK = 16384;
+    char chunk[COPY_CHUNK];
+    for (;;) {
+        ssize_t got = read(src, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            ssize_t n = write(dst, chunk + done, static_cast<size_t>(got - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return 0;
+            done += n;
+        }
+    }
+}
+
+// Makes the first free "<target>.old", "<target>.old.1" .. as a new file: like the screenshot
+// names, a name anything holds (a planted link, even one to nowhere) is passed over, never
+// written through. Returns the open file (mode as given, less the umask) with its name in
+// out, or -1.
+static int config_backup_create(const char *target, mode_t mode, char *out, size_t size)
+{
+    constexpr int BACKUP_NAMES_MAX = 100;
+    for (int n = 0; n < BACKUP_NAMES_MAX; n++) {
+        int length = n ? snprintf(out, size, "%s.old.%d", target, n) : snprintf(out, size, "%s.old", target);
+        if (length < 0 || static_cast<size_t>(length) >= size) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        int fd = open(out, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A file of another size than the settings' is not ours to drop (a settings link may lead to
+// someone's document): before the save replaces it, it is copied byte for byte beside itself
+// and the log says where. Returns 1 when there was nothing to keep or it was kept, 0 (errno
+// set) when the copy failed, and the save must then leave the file alone.
+static int config_keep_foreign(const char *path, const char *target, const struct stat *status)
+{
+    if (status->st_size == static_cast<off_t>(CONFIG_FILE_SIZE) || status->st_size == 0)
+        return 1;
+    int src = open(target, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (src < 0)
+        return 0;
+    char backup[PATH_MAX + 16];
+    // The copy is as private as the file it keeps.
+    int dst = config_backup_create(target, status->st_mode & 0666, backup, sizeof backup);
+    int ok = dst >= 0 && config_copy_bytes(src, dst) && fsync(dst) == 0;
+    int error = errno;
+    close(src);
+    if (dst >= 0 && close(dst) != 0 && ok) {
+        ok = 0;
+        error = errno;
+    }
+    if (dst >= 0 && !ok)
+        unlink(backup);
+    errno = error;
+    if (ok)
+        log_printf("\n -%s held %lld bytes, not %zu: kept byte for byte as %s before the settings replace it", path,
+                   static_cast<long long>(status->st_size), CONFIG_FILE_SIZE, backup);
+    return ok;
+}
+
 // A file marked read-only is the player's wish to keep it as it is; the mode bits count as
 // well as access(), since a superuser may write anything.
 static bool config_file_read_only(const struct stat *status, const char *path)
@@ -478,6 +652,8 @@ int config_save(const char *path)
     exists = exists && S_ISREG(status.st_mode);
     if (exists && config_file_read_only(&status, target))
         return config_save_refused(path, "the file is read-only");
+    if (exists && !config_keep_foreign(path, target, &status))
+        return config_save_refused(path, "a file of another size could not be kept beside it first");
     u8 bytes[CONFIG_FILE_SIZE];
     config_encode(bytes);
     char temp_path[PATH_MAX + 16];

@@ -38,6 +38,8 @@ void log_close();
 // no log; LOG_FAILED: the folder cannot take it. Both put the file or folder and the reason in why.
 enum LogStart : int { LOG_STARTED, LOG_UNSAFE, LOG_FAILED };
 LogStart log_create(char *why, size_t size);
+// Whether the log is there to be read (a message sending the player to it needs one).
+int log_file_present();
 
 // ---- timers (timers.cpp) ---------------------------------------------------------------
 #include <atomic>
@@ -85,7 +87,9 @@ extern u32 rounds_to_win;         // 1..3
 extern u32 round_time_option;     // 0 80 s, 1 70 s, 2 60 s
 extern i8 difficulty;             // DIFFICULTY_EASIEST .. DIFFICULTY_HARD, never DIFFICULTY_SKIPPED
 // Controls, per player (0 side one, 1 side two). Key bindings hold scancodes in the older
-// numbering of the game library (modifiers 103..114); the input code translates.
+// numbering of the game library (modifiers 103..114, KEY_MAX 115), 0 for none; the input code
+// translates.
+constexpr int SCANCODE_STORED_MAX = 115;
 extern u8 input_device[2];        // 0 keyboard, 1 joystick
 extern i32 bind_key_up[2], bind_key_down[2], bind_key_left[2], bind_key_right[2];
 extern i32 bind_key_hard_swing[2], bind_key_low_swing[2], bind_key_kick[2], bind_key_start[2];
@@ -187,6 +191,9 @@ void model_vertex_normal(int vertex, Model *model);
 Model *model_twin(const Model *source);
 // Frees the arrays the record owns and the record; a null model is ignored.
 void model_free(Model *model);
+// The highest bone any vertex is moved by (bone_a below BONE_NONE), -1 for none: a skeleton
+// with fewer bones cannot pose the figure.
+int model_highest_bone(const Model *model);
 
 // ---- skeletons, posing and skinning (skeleton.cpp, skinning.cpp) -------------------
 // The eight Skeleton blocks live from start-up to shutdown; each fight's loaders re-read
@@ -560,6 +567,8 @@ extern u8 sound_available;                // 255: digital sound started
 extern u8 joystick_available;             // 255: at least one joystick found
 extern u8 launcher_closed;                // 1: the player closed the launcher (or a quit signal
                                           // did), the one start-up that ends without a fault
+extern u8 settings_read;                  // 1 once engine_start has read data/qx.cfg: before it, the
+                                          // settings globals hold nothing worth saving
 
 constexpr size_t GLOW_BUFFER_SIZE = 64 * 64 * 3;
 
@@ -625,9 +634,11 @@ void screenshot_save();
 // picture was written.
 int screenshot_save_in(const char *dir);
 constexpr int SCREENSHOT_NUMBER_MAX = 99999;
-// The first number n from 0 whose scr%05d.jpg does not exist in dir; -1 when every number up
-// to SCREENSHOT_NUMBER_MAX is taken.
-int screenshot_free_number(const char *dir);
+// Makes the first free scr%05d.jpg in dir from number 0 up, as a new empty file: a name that
+// anything holds (a file, a FIFO, a link even to nowhere) is taken. Returns the open file,
+// with its number in *number; or -1 with errno set and *number the name that failed
+// (SCREENSHOT_NUMBER_MAX + 1 when every name is taken).
+int screenshot_file_create(const char *dir, int *number);
 
 // ---- pictures and textures (picture.cpp, texture.cpp) -----------------------------
 // A decoded picture: width x height pixels of R, G, B, A bytes, rows packed, top row first.

@@ -27,6 +27,7 @@ i32 saved_swap_interval;
 u8 sound_available;
 u8 joystick_available;
 u8 launcher_closed;
+u8 settings_read;
 
 // Only what was read at start is written back at shutdown: a start-up that stopped early must
 // not leave the desktop with a zero gamma ramp or a made-up swap interval.
@@ -226,6 +227,7 @@ int engine_start()
     char settings_path[BASE_DIR_SIZE + 32];
     base_path(settings_path, sizeof settings_path, "data/qx.cfg");
     config_load(settings_path);
+    settings_read = 1;
     glow_read_buffer = static_cast<u8 *>(calloc(1, GLOW_BUFFER_SIZE));
     glow_blur_buffer = static_cast<u8 *>(calloc(1, GLOW_BUFFER_SIZE));
     if (!glow_read_buffer || !glow_blur_buffer)
@@ -296,8 +298,8 @@ void engine_shutdown()
     } else {
         const char *why = errno ? strerror(errno) : "the file was left as it was";
         log_printf("archivo config NO guardado: %s\n", why);
-        fprintf(stderr, "Tavrosk: the settings were not saved to %sdata/qx.cfg (%s), see data/initlog.txt\n", base_dir,
-                why);
+        fprintf(stderr, "Tavrosk: the settings were not saved to %sdata/qx.cfg (%s)%s\n", base_dir, why,
+                log_file_present() ? ", see data/initlog.txt" : "");
     }
     if (swap_interval_saved)
         swap_interval_set(saved_swap_interval);

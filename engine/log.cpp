@@ -102,6 +102,14 @@ LogStart log_create(char *why, size_t size)
     return LOG_STARTED;
 }
 
+int log_file_present()
+{
+    char path[BASE_DIR_SIZE + 32];
+    struct stat status;
+    return base_path(path, sizeof path, "data/initlog.txt") && strcmp(path, log_off_path) != 0 &&
+           lstat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 void log_printf(const char *format, ...)
 {
     if (!format)

@@ -286,6 +286,15 @@ Model *model_load(ArchiveHandle archive, const char *entry_name)
     return model;
 }
 
+int model_highest_bone(const Model *model)
+{
+    int highest = -1;
+    for (int i = 0; model && model->bone_a && i < model->vertex_count; i++)
+        if (model->bone_a[i] < BONE_NONE && model->bone_a[i] > highest)
+            highest = model->bone_a[i];
+    return highest;
+}
+
 Model *model_twin(const Model *source)
 {
     Model *twin = static_cast<Model *>(calloc(1, sizeof(Model)));

@@ -72,14 +72,17 @@ void title_textures_free()
     title_texture_count = 0;
 }
 
-// The first picture that fails ends the loading; the count records exactly those that loaded,
-// so the next entry deletes them and nothing else. The missing layers draw with texture 0.
+// The first picture that fails ends the loading, with its entry logged; the count records
+// exactly those that loaded, so the next entry deletes them and nothing else (and the start-up
+// loader sees the set is not whole).
 static void title_textures_load()
 {
     for (int i = 0; i < TITLE_TEXTURE_COUNT; i++) {
         u32 name = texture_load(asset_archive, title_pictures[i].entry, title_pictures[i].mode);
-        if (!name)
+        if (!name) {
+            log_printf("\n     -%s failed!", title_pictures[i].entry);
             return;
+        }
         title_textures[i] = name;
         title_texture_count = static_cast<u8>(i + 1);
     }

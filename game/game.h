@@ -58,10 +58,10 @@ i32 capture_key_binding();
 // captured (no button down, no joystick, or binding_player has no joystick).
 i32 capture_joystick_binding(int mode);
 
-// Key bindings keep the older numbering of the game library's scancodes, in which the twelve
-// modifier keys are 103..114 and KEY_MAX is 115; this library puts them at 115..126 and other
-// keys at 103..114. Codes outside the older range become 0 (none) either way.
-constexpr int SCANCODE_STORED_MAX = 115;
+// Key bindings keep the older numbering of the game library's scancodes (SCANCODE_STORED_MAX,
+// engine.h), in which the twelve modifier keys are 103..114 and KEY_MAX is 115; this library
+// puts them at 115..126 and other keys at 103..114. Codes outside the older range become 0
+// (none) either way.
 int scancode_to_library(int stored);
 int scancode_from_library(int library);
 // Display names of the stored scancodes 0..115: "(none)", "KEY_A" ... "KEY_MAX".
@@ -565,15 +565,27 @@ int base_dir_from_path(const char *path, char *out, size_t size);
 void base_dir_set(const char *argv0);
 // Runs owed logic ticks and draws frames until quit_request is set.
 void main_loop_run();
+// The most ticks one pass runs before its frame; what a stall owed beyond them is dropped. A
+// slow frame owes a few ticks, which still run, so the logic keeps its 60 a second while
+// frames drop down to about four a second; a stopped process (SIGSTOP, Ctrl+Z, a suspended
+// laptop) owes hundreds, and running them all would play seconds of the fight unseen, in one
+// burst, even to its end.
+constexpr int LOGIC_TICKS_CATCH_UP_MAX = 15;
+// Drops the owed ticks beyond the few one pass catches up (a stall's time is let go, not
+// played unseen); called by the main loop before each pass's ticks.
+void logic_ticks_owed_bound();
 // The ordered release after the main loop, one log line per step.
 void shutdown_ordered();
 // The release when the start-up failed; its lines land after the log's closing lines.
 void shutdown_after_failed_start();
-// One copy of the game per folder: returns 1 when this one may run, 0 (after saying so)
-// when another copy already runs from base_dir.
+// One copy of the game per data folder: returns 1 when this one may run, 0 (after saying so
+// on the terminal and in a box) when another copy already runs on base_dir's data folder,
+// by whatever path it reached it.
 int game_folder_lock_take();
 // What a lost X display leaves time for: the settings saved, with no X call.
 void session_save_without_display();
+// The same before a SIGQUIT writes its core.
+void session_save_before_core();
 
 // ---- start-up loader (loader.cpp) ----------------------------------------------------------
 // Program lifetime: built by load_game_data, released by free_game_data.

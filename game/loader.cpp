@@ -191,6 +191,13 @@ int load_game_assets()
     fighters[0].side = 0;
     fighters[1].side = 1;
     title_menu_enter();
+    // A title picture that would not load is damaged data as a shared one is: the data-error
+    // box at the shutdown, not grey squares on the title (its entry is logged).
+    if (title_texture_count < TITLE_TEXTURE_COUNT) {
+        load_error = 255;
+        quit_request = 1;
+        return 1;
+    }
     // The loader still reports success; the main loop then never runs. load_error makes the
     // shutdown say why instead of ending silently.
     if (music_play("musica/titulo.ogg") != 0) {

@@ -13,6 +13,7 @@ int main(int argc, char **argv)
     quit_signals_install();
     // Before any X connection: a lost display must not end the game through exit().
     display_lost_handler_install(session_save_without_display);
+    core_quit_save_set(session_save_before_core);
     base_dir_set(argv[0]);
     // Before the log or the settings are touched: a second copy would empty the first's log
     // and, quitting last, write back the progress it read at its start.

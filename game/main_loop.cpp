@@ -89,11 +89,20 @@ void base_dir_set(const char *argv0)
     base_dir_from_path(path, base_dir, sizeof base_dir);
 }
 
-// Runs every owed tick, each after a fresh read of the joysticks and the mouse. Returns 0 when
+void logic_ticks_owed_bound()
+{
+    int excess = logic_ticks_pending - LOGIC_TICKS_CATCH_UP_MAX;
+    // Taken off rather than stored over: a tick the timer owes meanwhile is kept.
+    if (excess > 0)
+        logic_ticks_pending -= excess;
+}
+
+// Runs the owed ticks, each after a fresh read of the joysticks and the mouse. Returns 0 when
 // a tick asked to quit: the loop then ends at once, without a frame.
 static int main_loop_ticks(bool *frame_due)
 {
-    while (logic_ticks_pending > 0) {
+    // Bounded before every tick: a stop can come in the middle of a pass's ticks too.
+    for (logic_ticks_owed_bound(); logic_ticks_pending > 0; logic_ticks_owed_bound()) {
         poll_joystick();
         int mickey_x = 0, mickey_y = 0;
         get_mouse_mickeys(&mickey_x, &mickey_y);
@@ -150,20 +159,44 @@ void main_loop_run()
 
 int game_folder_lock_take()
 {
-    if (folder_lock_take(base_dir) != FOLDER_LOCK_HELD)
+    // The data folder is what two copies must not share: a copy started elsewhere whose data/
+    // leads to this one's would empty its log and save over its progress. Without a data
+    // folder the program's own is locked (that start fails on the missing data anyway).
+    char data_dir[BASE_DIR_SIZE + 8];
+    FolderLock lock = FOLDER_LOCK_UNAVAILABLE;
+    if (base_path(data_dir, sizeof data_dir, "data/"))
+        lock = folder_lock_take(data_dir);
+    if (lock == FOLDER_LOCK_UNAVAILABLE)
+        lock = folder_lock_take(base_dir);
+    if (lock != FOLDER_LOCK_HELD)
         return 1;
-    message_box_show("Tavrosk", "Tavrosk is already running from this folder.");
+    // Before the library starts: the box must not wait for a window of the game's own.
+    message_box_show_unstarted("Tavrosk", "Tavrosk is already running with this data folder.");
     return 0;
 }
 
-void session_save_without_display()
+// The settings saved with no X call, the log told why the game ends at once.
+static void session_save_at_once(const char *why)
 {
     // Before the save, as in the ordered shutdown.
     input_devices_restore_for_saving();
     if (settings_save())
-        log_printf("\n -Lost the X display: settings saved, closing at once\n");
+        log_printf("\n -%s: settings saved, closing at once\n", why);
     else
-        log_printf("\n -Lost the X display: the settings could not be saved, closing at once\n");
+        log_printf("\n -%s: the settings could not be saved, closing at once\n", why);
+}
+
+void session_save_without_display()
+{
+    session_save_at_once("Lost the X display");
+}
+
+void session_save_before_core()
+{
+    // Before the start-up has read the settings there are none to save, only zeros to write
+    // over the player's file.
+    if (settings_read)
+        session_save_at_once("Quit with a core dump (SIGQUIT)");
 }
 
 // The data-error box comes after the window has gone, so a full-screen desktop has its own

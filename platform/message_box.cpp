@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,15 @@ int message_box_show(const char *title, const char *text)
     // Only where the game library runs on an X display; any other driver (none started, or a
     // console) has no screen to show it on.
     if (!system_driver || system_driver->id != SYSTEM_XWINDOWS)
+        return 0;
+    return message_box_run(text);
+}
+
+int message_box_show_unstarted(const char *title, const char *text)
+{
+    fprintf(stderr, "%s: %s\n", title, text);
+    const char *display = getenv("DISPLAY");
+    if (!display || !display[0])
         return 0;
     return message_box_run(text);
 }

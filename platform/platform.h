@@ -30,11 +30,15 @@ int executable_path(char *out, size_t size);
 // SIGTERM, SIGINT and SIGHUP (a closed terminal, a logout) play the desktop's quit message:
 // their handler only raises a flag that the main loop reads. Install after the game library,
 // which sets handlers of its own for some of them.
+// SIGQUIT still ends the game with a core, but runs the save given to core_quit_save_set first
+// (from the signal handler, in whatever thread the signal reached).
 void quit_signals_install();
 int quit_signalled();
+void core_quit_save_set(void (*save)());
 
-// An advisory lock on the game's folder, held until the process ends (the kernel lets it go
-// if the game dies). Taken before anything in the folder is read or written.
+// An advisory lock on a folder (the game's data folder), held until the process ends (the
+// kernel lets it go if the game dies). The folder itself is locked, not its name: a link to
+// it, or another path, reaches the same lock. Taken before anything in it is read or written.
 enum FolderLock : u8 {
     FOLDER_LOCK_TAKEN,
     FOLDER_LOCK_HELD,          // another process holds it: the game already runs there
@@ -59,6 +63,9 @@ int sound_card_quiet_when_absent();
 // Prints "title: text" on stderr and, when the game library runs on an X display, shows the
 // text in a box that waits for OK. Returns 1 when a box was shown, 0 when only printed.
 int message_box_show(const char *title, const char *text);
+// The same before the game library has started (nothing else is up to say why the game
+// ended): the box shows on the X display the environment names, if any.
+int message_box_show_unstarted(const char *title, const char *text);
 
 // ---- GL window (gl_window.cpp) -------------------------------------------------------------
 // Opens the one game window with a current, double-buffered GL context through AllegroGL.

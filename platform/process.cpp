@@ -28,6 +28,27 @@ static void quit_signal_handler(int)
     quit_signal_flag = 1;
 }
 
+static void (*core_quit_save)();
+
+// SIGQUIT (Ctrl+Backslash) asks for a core at once, often of a game that hangs, so it cannot
+// wait for the main loop: the session is saved here, then the signal is raised again and, the
+// handler having reset itself, the core is written. The save is not safe from inside every
+// call a signal can interrupt (the log allocates); should it ever wait, a second
+// Ctrl+Backslash dumps at once.
+static void core_quit_handler(int signal_number)
+{
+    int error = errno;
+    if (core_quit_save)
+        core_quit_save();
+    errno = error;
+    raise(signal_number);
+}
+
+void core_quit_save_set(void (*save)())
+{
+    core_quit_save = save;
+}
+
 void quit_signals_install()
 {
     struct sigaction action = {};
@@ -37,6 +58,11 @@ void quit_signals_install()
     sigaction(SIGINT, &action, nullptr);
     // A closed terminal or a logout: the session is saved as on any other quit.
     sigaction(SIGHUP, &action, nullptr);
+    struct sigaction core = {};
+    core.sa_handler = core_quit_handler;
+    core.sa_flags = SA_RESETHAND;
+    sigemptyset(&core.sa_mask);
+    sigaction(SIGQUIT, &core, nullptr);
 }
 
 int quit_signalled()

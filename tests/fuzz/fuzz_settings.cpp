@@ -1,6 +1,7 @@
 // Arbitrary bytes as data/qx.cfg, the file a player damages most: the reader, the code that
-// reads each of its fields, then the save. The reader clamps only the brightness and the
-// colour depth, so a whole file must come back from the save byte for byte but for those.
+// reads each of its fields, then the save. The reader brings back the options and keys the
+// menus could not have set, so a whole file must come back from the save byte for byte but for
+// those, and they must come back as the menus offer them.
 #include "engine/engine.h"
 #include "game/game.h"
 #include "platform/platform.h"
@@ -8,15 +9,38 @@
 
 #include <allegro.h>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 constexpr size_t SETTINGS_COLOUR_DEPTH = 1;
 constexpr size_t SETTINGS_BRIGHTNESS = 8;   // four bytes
+// The audio and game options and both players' devices and keys: what the reader may set back.
+constexpr size_t SETTINGS_OPTIONS_FIRST = 13;
+constexpr size_t SETTINGS_KEYS_1_END = 63;    // past player 1's last key
+constexpr size_t SETTINGS_DEVICE_2 = 87;
+constexpr size_t SETTINGS_KEYS_2_END = 120;   // past player 2's last key
 // One global stored twice: the save writes both from the value read last.
 constexpr size_t SETTINGS_ARES_FIRST = 151;
 constexpr size_t SETTINGS_ARES_AGAIN = 154;
+
+static bool settings_may_change(size_t offset)
+{
+    return (offset >= SETTINGS_OPTIONS_FIRST && offset < SETTINGS_KEYS_1_END) ||
+           (offset >= SETTINGS_DEVICE_2 && offset < SETTINGS_KEYS_2_END);
+}
+
+// The options and keys as the menus can leave them.
+static void settings_offered()
+{
+    if (effects_volume > 64 || music_volume > 128 || rounds_to_win < 1 || rounds_to_win > 3 ||
+        round_time_option > 2 || difficulty < 1 || difficulty == 3 || difficulty > 5)
+        abort();
+    for (int p = 0; p < 2; p++)
+        if (input_device[p] > 1 || bind_key_start[p] == 0 || bind_key_hard_swing[p] == 0)
+            abort();
+}
 
 // Every reader of a field that indexes a table or sizes something.
 static void settings_consumers()
@@ -56,8 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     config_load(path.c_str());
     settings_consumers();
+    settings_offered();
     if (!config_save(path.c_str()))
         abort();
+    // A file of another size is kept beside it before the save: gone again for the next input.
+    remove((path + ".old").c_str());
     std::string saved = test_read_file(path);
     if (saved.size() != CONFIG_FILE_SIZE)
         abort();
@@ -70,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 abort();
         } else if (i >= SETTINGS_BRIGHTNESS && i < SETTINGS_BRIGHTNESS + 4) {
             continue;   // checked whole below
+        } else if (settings_may_change(i)) {
+            continue;   // checked as values by settings_offered
         } else if (i == SETTINGS_ARES_FIRST) {
             if (now != data[SETTINGS_ARES_AGAIN])
                 abort();

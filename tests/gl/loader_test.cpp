@@ -2,6 +2,7 @@
 // data set, and the ordered shutdown after it.
 #include "combat/combat.h"
 #include "engine/engine.h"
+#include "frontend/frontend.h"
 #include "game/game.h"
 #include "support/data_set.h"
 #include "support/fake_audio.h"
@@ -220,6 +221,30 @@ TEST_F(Loader, AMissingTitleTuneStopsTheGameAfterAWholeStartUp)
     EXPECT_EQ(fake_audio.live, 0);
     EXPECT_EQ(game_state, STATE_MAIN_MENU);
     EXPECT_NE(data_set_read(root, "data/initlog.txt").find("\n -QORN successfully initialized!\n"), std::string::npos);
+}
+
+// A damaged title picture is damaged data like any other: the start-up is whole, then the run
+// ends at once with the data-error box and the entry in the log, no title of grey squares.
+TEST_F(Loader, ADamagedTitlePictureEndsTheRunInTheDataErrorBox)
+{
+    for (const char *entry : {"titulo/back1.jpg", "titulo/select1.tga"}) {
+        SCOPED_TRACE(entry);
+        std::string root = data_set_copy("loader-title-picture");
+        ASSERT_FALSE(root.empty());
+        ASSERT_TRUE(data_set_replace_entry(root, entry, Bytes(300, 0x5A)));
+        load_error = quit_request = 0;
+        EXPECT_EQ(data_set_load(root), 1);
+        EXPECT_EQ(quit_request, 1);
+        EXPECT_EQ(load_error, 255);
+        EXPECT_EQ(fake_audio.live, 0) << "no title tune for a title that is not shown";
+        EXPECT_NE(data_set_read(root, "data/initlog.txt").find("\n     -" + std::string(entry) + " failed!"),
+                  std::string::npos);
+        music_stop();
+        free_game_data();
+        sfx_bank_unload();
+        fonts_free();
+        title_textures_free();
+    }
 }
 
 TEST_F(Loader, AJoystickKeepsTheStoredDevices)

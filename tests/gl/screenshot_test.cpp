@@ -10,6 +10,7 @@
 #include <allegro.h>
 #include <jpgalleg.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class ScreenshotTest : public GlTest {
@@ -84,6 +85,30 @@ TEST_F(ScreenshotTest, AFailedWriteLeavesNoFileAndSaysSo)
     size_t got = fread(text, 1, sizeof text - 1, log);
     fclose(log);
     EXPECT_NE(std::string(text, got).find("scr00000.jpg not saved"), std::string::npos);
+}
+
+// Anything planted at a free-looking name (a link to where the player never meant a picture,
+// dangling or not, a FIFO) takes its number: nothing is written through it.
+TEST_F(ScreenshotTest, ANameAlreadyTakenByALinkOrAFifoIsSkippedNotWrittenThrough)
+{
+    screen_width = 64;
+    screen_height = 48;
+    std::string elsewhere = test_scratch_dir("screenshot-elsewhere") + "/";
+    std::string kept = elsewhere + "kept.jpg";
+    FILE *file = fopen(kept.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    fputs("not a picture", file);
+    fclose(file);
+    ASSERT_EQ(symlink((elsewhere + "x.jpg").c_str(), (dir + "scr00000.jpg").c_str()), 0);
+    ASSERT_EQ(symlink(kept.c_str(), (dir + "scr00001.jpg").c_str()), 0);
+    ASSERT_EQ(mkfifo((dir + "scr00002.jpg").c_str(), 0600), 0);
+    ASSERT_EQ(screenshot_save_in(dir.c_str()), 1);
+    EXPECT_FALSE(exists_file(elsewhere + "x.jpg"));
+    EXPECT_EQ(test_read_file(kept), "not a picture");
+    BITMAP *picture = load_jpg((dir + "scr00003.jpg").c_str(), nullptr);
+    ASSERT_NE(picture, nullptr) << jpgalleg_error_string();
+    EXPECT_EQ(picture->w, 64);
+    destroy_bitmap(picture);
 }
 
 TEST_F(ScreenshotTest, NoWindowNoPicture)

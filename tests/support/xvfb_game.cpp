@@ -587,6 +587,22 @@ static double screen_light()
                                          << last_mean << ", last change " << last_change << ")" << run_report(run);
 }
 
+::testing::AssertionResult game_versus_picks(GameRun *run)
+{
+    // LOCAL GAME is the first item of the VERSUS page.
+    for (const char *key : {"Down", "Return", "Return"}) {
+        ::testing::AssertionResult held = game_key_hold(run, key, KEY_HOLD_MS);
+        if (!held)
+            return held;
+    }
+    ::testing::AssertionResult step = game_wait_settled(run, SCREEN_WAIT_MS);
+    if (step)
+        step = game_key_hold(run, "z", KEY_HOLD_MS);
+    if (step)
+        step = game_key_hold(run, "j", KEY_HOLD_MS);
+    return step;
+}
+
 ::testing::AssertionResult game_screenshot(GameRun *run, size_t count, int settle_ms)
 {
     ::testing::AssertionResult settled = game_wait_settled(run, settle_ms);

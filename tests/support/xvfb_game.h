@@ -72,6 +72,9 @@ Bytes game_settings(const GameRun *run);                                  // dat
 // game_start, then "Start Game" on the launcher, then waits until the start-up loader is done
 // and skips the opening story: the title menu is up and takes keys.
 ::testing::AssertionResult game_start_playing(GameRun *run, const std::vector<std::string> &args = {});
+// From the title up: VERSUS, LOCAL GAME, then player 1's pick with Z and player 2's with J;
+// the select then fades out to the stage select.
+::testing::AssertionResult game_versus_picks(GameRun *run);
 // Esc over the opening story, then the wait while the title fades in.
 ::testing::AssertionResult game_skip_intro(GameRun *run);
 // Waits for a visible window titled "Tavrosk" (launcher or game window) and gives it the

@@ -146,6 +146,31 @@ TEST(ArchiveRead, RefusesAnEntryClaimingMoreThanItsPackedBytesCanHold)
     }
 }
 
+// An entry whose data ends before the size its directory claims: the log gives the bytes read
+// as bytes, not as a zip error code.
+TEST(ArchiveRead, AnEntryShorterThanItsDirectorySaysIsRefusedWithItsByteCounts)
+{
+    std::string dir = test_scratch_dir("archive_short");
+    std::string path = dir + "/dat00.dat";
+    snprintf(base_dir, sizeof base_dir, "%s/", dir.c_str());
+    mkdir((dir + "/data").c_str(), 0755);
+    ASSERT_TRUE(zip_write(path.c_str(), {{"model.emd", Bytes(4000, 9)}}));
+    std::string packed = test_read_text(path);
+    Bytes zip(packed.begin(), packed.end());
+    claim_uncompressed_size(zip, 4010);
+    ASSERT_TRUE(file_write(path.c_str(), zip));
+    ArchiveHandle archive = archive_open(path.c_str());
+    ASSERT_NE(archive, nullptr);
+    u8 *data;
+    u32 size;
+    EXPECT_EQ(archive_read_entry(archive, "model.emd", &data, &size), 0);
+    archive_close(archive);
+    std::string log = test_read_text(dir + "/data/initlog.txt");
+    EXPECT_NE(log.find("\n       -model.emd: shorter than its directory says (4000 of 4010 bytes)"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("zip error 4000"), std::string::npos) << log;
+}
+
 // An archive that will not open says which file and why: a player told only that the data is
 // corrupt cannot tell a missing file from a cut download. A FIFO is refused without a read.
 TEST(ArchiveRead, AnArchiveThatWillNotOpenIsNamedWithItsReason)
@@ -160,6 +185,15 @@ TEST(ArchiveRead, AnArchiveThatWillNotOpenIsNamedWithItsReason)
     Bytes garbage(good.begin(), good.begin() + 64);
     for (int i = 0; i < 4000; i++)
         garbage.push_back(static_cast<u8>(i * 37));
+    // The second entry's directory record overwritten, the end record intact: the first entry
+    // would still be found, the second taken for one the archive lacks.
+    Bytes bad_directory(good.begin(), good.end());
+    size_t end_record = bad_directory.size() - 22;
+    size_t directory = bad_directory[end_record + 16] | bad_directory[end_record + 17] << 8 |
+                       bad_directory[end_record + 18] << 16 | static_cast<size_t>(bad_directory[end_record + 19]) << 24;
+    size_t second_record = directory + 46 + strlen("misc/blood.jpg");
+    for (size_t i = second_record; i < end_record; i++)
+        bad_directory[i] = static_cast<u8>(i * 53 + 11);
     struct Case {
         const char *what;
         Bytes bytes;            // the file's bytes; empty with fifo for a FIFO
@@ -173,6 +207,8 @@ TEST(ArchiveRead, AnArchiveThatWillNotOpenIsNamedWithItsReason)
          "damaged, no archive directory found"},
         {"garbage after a good header", garbage, false,
          "damaged, no archive directory found"},
+        {"garbage in its directory", bad_directory, false,
+         "damaged, the archive's directory of entries cannot be read"},
         {"a FIFO", {}, true, "not a regular file"},
     };
     for (const Case &c : cases) {

@@ -294,6 +294,8 @@ struct Recorder {
     u16 vertex_count = FAKE_VERTEX_COUNT;
     u32 next_texture = 1000;
     std::vector<Model *> models;         // the fakes, freed by the fixture
+    u16 *bone_a = nullptr;               // every fake model's vertex bones (the caller's), or none
+    i16 skeleton_bones = 0;              // the bone count every fake skeleton read gives
 };
 static Recorder *recorder;
 
@@ -311,6 +313,7 @@ static Model *fake_model(ArchiveHandle, const char *name)
     }
     Model *model = static_cast<Model *>(calloc(1, sizeof(Model)));
     model->vertex_count = recorder->vertex_count;
+    model->bone_a = recorder->bone_a;
     for (int i = 0; i < MODEL_HIT_ZONES; i++)
         model->hit_vertex[i] = -1;
     recorder->models.push_back(model);
@@ -322,7 +325,10 @@ static int fake_skeleton(Skeleton *skeleton, ArchiveHandle, const char *name)
 {
     recorder->names.push_back(name);
     recorder->results.push_back(skeleton);
-    return recorder_fails() ? 0 : 1;
+    if (recorder_fails())
+        return 0;
+    skeleton->bone_count = recorder->skeleton_bones;
+    return 1;
 }
 
 static u32 fake_texture(ArchiveHandle, const char *name, int mode)
@@ -604,7 +610,8 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         if (id != CHARACTER_MINOTAUR) {
             ASSERT_EQ(load_character(id, 0, 0), 0);
         }
-    EXPECT_EQ(log_text(), "");
+    // Only the missing tuning files are named.
+    EXPECT_EQ(log_text().find("ok!"), std::string::npos) << log_text();
     // "damage file ok!" only for a whole tuning file: not for a missing one, nor after the
     // reader has said the file is incomplete.
     std::string whole = test_read_text(test_source_dir() + "/tools/databuild/tuning/minotaur.txt");
@@ -617,7 +624,7 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         std::string log;
     } cases[] = {
         {"whole file", whole, progress + "damage file ok!\n"},
-        {"no file", "", progress},
+        {"no file", "", progress + "\n     -" + tuning_path + ": No such file or directory, built-in values kept"},
         {"first line only", whole.substr(0, whole.find('\n') + 1),
          progress + "\n     -" + tuning_path + " incomplete from line 1: missing values kept"},
     };
@@ -635,6 +642,44 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         ASSERT_EQ(minotaur_load(0, 0), 0);
         EXPECT_EQ(log_text(), c.log);
     }
+}
+
+// Without its tuning file a fighter still fights: its moves hurt and play at their built
+// speed, whatever the fighter of the last fight held (here: nothing at all).
+TEST_F(CharacterLoad, NoTuningFileLeavesBuiltInValuesThatHurtAndMove)
+{
+    restart();
+    fighters[0].damage[6] = 0.0f;
+    fighters[0].anim_rate[6] = 0.0f;
+    fighters[0].damage[0] = 0.9f;
+    ASSERT_EQ(load_character(CHARACTER_JASON, 0, 0), 0);
+    EXPECT_GT(fighters[0].damage[6], 0.0f);
+    EXPECT_LT(fighters[0].damage[0], 0.5f);
+    EXPECT_EQ(fighters[0].anim_rate[6], 1.0f);
+}
+
+// A figure moved by bones its skeleton lacks (a damaged skeleton loads with none) cannot be
+// posed: the load fails as for a damaged model, and the log names both entries.
+TEST_F(CharacterLoad, AFigureItsSkeletonCannotPoseFailsTheLoad)
+{
+    std::vector<u16> bones(FAKE_VERTEX_COUNT, BONE_NONE);
+    bones[7] = 11;
+    record.bone_a = bones.data();
+    struct Case {
+        i16 skeleton_bones;
+        int result;
+    } cases[] = {{0, 1}, {11, 1}, {12, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.skeleton_bones);
+        restart();
+        remove(log_path().c_str());
+        record.skeleton_bones = c.skeleton_bones;
+        EXPECT_EQ(load_character(CHARACTER_JASON, 1, 0), c.result);
+        std::string line = "jason/jason.esq has " + std::to_string(c.skeleton_bones) +
+                           " bones, but jason/jason.emd is moved by bone 11: the fighter cannot be posed";
+        EXPECT_EQ(log_text().find(line) != std::string::npos, c.result == 1) << log_text();
+    }
+    record.bone_a = nullptr;
 }
 
 TEST_F(CharacterLoad, TheMinotaursLogTellsWhichGroupFailed)

@@ -196,7 +196,8 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         std::string note;
     } cases[] = {
         {30, " holds 30 of 169 bytes, using the default settings past its end"},
-        {200, " holds 200 bytes, more than 169: the bytes past them are ignored and dropped at the next save"},
+        {200, " holds 200 bytes, more than 169: the bytes past them are ignored, and the whole file is kept beside "
+              "it before the next save"},
     };
     std::string log_path = dir + "/data/initlog.txt";
     for (const Case &c : cases) {
@@ -211,11 +212,136 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         config_log_note();
         Bytes log = read_file(log_path);
         std::string text(log.begin(), log.end());
-        EXPECT_EQ(text, "\n -" + path + c.note);
+        EXPECT_EQ(text.compare(0, path.size() + 3 + c.note.size(), "\n -" + path + c.note), 0) << text;
         remove(log_path.c_str());
         config_log_note();
         EXPECT_TRUE(read_file(log_path).empty()) << "the note is written once";
     }
+}
+
+// A file of another size than the settings' (a settings link that leads to someone's
+// document, a file cut short) is kept byte for byte beside itself before the first save
+// replaces it, and the log says where; a name planted where the copy goes is passed over, not
+// written through. A file of the settings' size is simply replaced.
+TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
+{
+    std::string other = test_scratch_dir("config-foreign");
+    std::string document = other + "/letter.txt";
+    Bytes letter(1492);
+    for (size_t i = 0; i < letter.size(); i++)
+        letter[i] = static_cast<u8>('a' + i % 26);
+    struct Case {
+        const char *what;
+        std::string file;   // where the foreign bytes lie
+        bool linked;        // qx.cfg is a link to it
+        Bytes bytes;
+    } cases[] = {
+        {"a link to a document", document, true, letter},
+        {"a short file", path, false, Bytes(30, 7)},
+    };
+    std::string log_path = dir + "/data/initlog.txt";
+    std::string planted = other + "/planted-target";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(path.c_str());
+        remove(log_path.c_str());
+        ASSERT_TRUE(file_write(c.file.c_str(), c.bytes));
+        if (c.linked) {
+            ASSERT_EQ(symlink(c.file.c_str(), path.c_str()), 0);
+        }
+        // Something already at the first name: a link to where no copy may appear.
+        ASSERT_EQ(symlink(planted.c_str(), (c.file + ".old").c_str()), 0);
+        config_load(path.c_str());
+        credits = 31337;
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        EXPECT_EQ(read_file(c.file + ".old.1"), c.bytes) << "the file kept byte for byte";
+        EXPECT_NE(access(planted.c_str(), F_OK), 0) << "written through the planted link";
+        Bytes saved = read_file(c.file);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(le32(saved, 146), 31337u);
+        Bytes log = read_file(log_path);
+        EXPECT_NE(std::string(log.begin(), log.end())
+                      .find(" held " + std::to_string(c.bytes.size()) + " bytes, not 169: kept byte for byte as " +
+                            c.file + ".old.1"),
+                  std::string::npos)
+            << std::string(log.begin(), log.end());
+        // Now of the settings' size: the next save keeps no second copy.
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        EXPECT_NE(access((c.file + ".old.2").c_str(), F_OK), 0);
+        remove((c.file + ".old").c_str());
+        remove((c.file + ".old.1").c_str());
+    }
+    remove(path.c_str());
+}
+
+// Options the menus never set are brought back on load (a round time of 3 gave a clock of 00
+// and instant TIME OVERs), and a player whose keys are not keys of the game, or who has no
+// START or HARD SWING, gets the default keys; what the menus offer is read as it stands.
+TEST_F(ConfigFileTest, OutOfRangeOptionsAndUnusableKeysFallBackWithALogLine)
+{
+    auto put = [](Bytes &file, size_t at, u32 value) {
+        for (int i = 0; i < 4; i++)
+            file[at + i] = static_cast<u8>(value >> (8 * i));
+    };
+    Bytes file(CONFIG_FILE_SIZE, 0);
+    file[1] = 16;
+    const float one = 1.0f;
+    memcpy(&file[8], &one, 4);
+    put(file, 13, 999);            // effects volume
+    put(file, 17, 0xFFFFFFFFu);    // music volume
+    put(file, 21, 0);              // rounds to win
+    put(file, 25, 3);              // round time
+    file[29] = 3;                  // difficulty: the page skips 3
+    const u32 good_keys[] = {84, 85, 82, 83, 26, 24, 3, 67};
+    for (int k = 0; k < 8; k++) {
+        put(file, 31 + 4 * k, good_keys[k]);
+        put(file, 88 + 4 * k, good_keys[k]);
+    }
+    put(file, 31 + 4 * 2, 0x41414141u);   // player 1's LEFT: no key of the game
+    put(file, 88 + 4 * 7, 0);             // player 2's START: unbound
+    ASSERT_TRUE(file_write(path.c_str(), file));
+    ASSERT_EQ(config_load(path.c_str()), 1);
+    EXPECT_EQ(effects_volume, 64u);
+    EXPECT_EQ(music_volume, 128u);
+    EXPECT_EQ(rounds_to_win, 2u);
+    EXPECT_EQ(round_time_option, 0u);
+    EXPECT_EQ(difficulty, 2);
+    EXPECT_EQ(bind_key_left[0], 82) << "player 1's default LEFT";
+    EXPECT_EQ(bind_key_start[1], 75) << "player 2's default START";
+    EXPECT_EQ(bind_key_hard_swing[1], 10) << "player 2's keys are the defaults as a whole";
+    std::string log_path = dir + "/data/initlog.txt";
+    remove(log_path.c_str());
+    config_log_note();
+    Bytes log = read_file(log_path);
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find(path + ": 5 options outside what the menus offer, set back to the default"), std::string::npos)
+        << text;
+    for (int player : {1, 2})
+        EXPECT_NE(text.find(path + ": player " + std::to_string(player) + "'s keys are not keys of the game"),
+                  std::string::npos)
+            << text;
+
+    // In range, each as the menus leave it: read as it stands, nothing logged.
+    put(file, 13, 0);
+    put(file, 17, 128);
+    put(file, 21, 3);
+    put(file, 25, 2);
+    file[29] = 5;
+    put(file, 31 + 4 * 2, 82);
+    put(file, 88 + 4 * 7, 115 - 1);   // the last key of the older numbering
+    put(file, 88 + 4 * 6, 0);         // KICK unbound: a player may leave it so
+    ASSERT_TRUE(file_write(path.c_str(), file));
+    ASSERT_EQ(config_load(path.c_str()), 1);
+    EXPECT_EQ(effects_volume, 0u);
+    EXPECT_EQ(music_volume, 128u);
+    EXPECT_EQ(rounds_to_win, 3u);
+    EXPECT_EQ(round_time_option, 2u);
+    EXPECT_EQ(difficulty, 5);
+    EXPECT_EQ(bind_key_start[1], 114);
+    EXPECT_EQ(bind_key_kick[1], 0);
+    remove(log_path.c_str());
+    config_log_note();
+    EXPECT_TRUE(read_file(log_path).empty());
 }
 
 // A settings file that is a link to nothing makes no file where it points: the run plays on

@@ -4,6 +4,7 @@
 #include "frontend/frontend.h"
 #include "game/game.h"
 #include "support/data_set.h"
+#include "support/test_paths.h"
 #include "support/xvfb_game.h"
 
 #include <gtest/gtest.h>
@@ -159,10 +160,27 @@ TEST_F(LoaderEarly, ASettingsSaveThatFailsIsLoggedAsAFailure)
     // A folder put where the settings file was after it was read: the save cannot replace it.
     ASSERT_EQ(remove((root + "/data/qx.cfg").c_str()), 0);
     ASSERT_EQ(mkdir((root + "/data/qx.cfg").c_str(), 0755), 0);
+    ::testing::internal::CaptureStderr();
     shutdown_after_failed_start();
+    std::string err = ::testing::internal::GetCapturedStderr();
     std::string log = data_set_read(root, "data/initlog.txt");
     EXPECT_EQ(log.find("archivo config guardado"), std::string::npos) << log;
     EXPECT_NE(log.find("archivo config NO guardado: Is a directory\n"), std::string::npos) << log;
+    EXPECT_NE(err.find("(Is a directory), see data/initlog.txt\n"), std::string::npos) << err;
+}
+
+// Without a log to read, the terminal line does not send the player to one.
+TEST_F(LoaderEarly, ASettingsSaveThatFailsWithoutALogSendsNoOneToIt)
+{
+    std::string dir = test_scratch_dir("settings-no-log");
+    std::string saved_base_dir = base_dir;
+    snprintf(base_dir, sizeof base_dir, "%s/no-such-folder/", dir.c_str());
+    ::testing::internal::CaptureStderr();
+    engine_shutdown();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    snprintf(base_dir, sizeof base_dir, "%s", saved_base_dir.c_str());
+    EXPECT_NE(err.find("the settings were not saved"), std::string::npos) << err;
+    EXPECT_EQ(err.find("initlog"), std::string::npos) << err;
 }
 
 TEST(InputRecorders, AllocatedZeroedAndFreed)

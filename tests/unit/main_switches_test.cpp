@@ -75,3 +75,25 @@ TEST(BaseDir, IsTheProgramsDirectoryWithItsSlash)
         EXPECT_STREQ(out, test.dir) << test.path;
     }
 }
+
+// After a stop (SIGSTOP, a suspended laptop) the main loop catches up a few ticks and lets the
+// rest of the stall go; a few owed ticks, as a slow frame leaves, all run.
+TEST(MainLoop, AStallsOwedTicksAreDroppedBeyondAFewSlowFramesAreNot)
+{
+    static_assert(LOGIC_TICKS_CATCH_UP_MAX >= 2 && LOGIC_TICKS_CATCH_UP_MAX <= TICKS_PER_SECOND / 2,
+                  "a few ticks, well under a second's");
+    const int owed_cases[][2] = {
+        // owed before, owed after
+        {10 * TICKS_PER_SECOND, LOGIC_TICKS_CATCH_UP_MAX},
+        {LOGIC_TICKS_CATCH_UP_MAX + 1, LOGIC_TICKS_CATCH_UP_MAX},
+        {LOGIC_TICKS_CATCH_UP_MAX, LOGIC_TICKS_CATCH_UP_MAX},
+        {3, 3},
+        {0, 0},
+    };
+    for (const auto &owed : owed_cases) {
+        logic_ticks_pending = owed[0];
+        logic_ticks_owed_bound();
+        EXPECT_EQ(logic_ticks_pending, owed[1]) << owed[0] << " owed";
+    }
+    logic_ticks_pending = 0;
+}

@@ -75,8 +75,9 @@ TEST_F(TuningFileTest, WindowsLineEndsReadLikePlainOnes)
     EXPECT_EQ(memcmp(&crlf, &fighter, sizeof fighter), 0);
 }
 
-// Fractions are clamped, the walk speed and rates are taken as written, flags become 0 or 1,
-// and a value that is not a finite number leaves its field alone.
+// Fractions are clamped, the walk speed and rates are taken as written within a wide range,
+// flags become 0 or 1; a value that is not a finite number, or a speed or rate far outside
+// what a move can take, leaves its field alone, and the file is then not reported good.
 TEST_F(TuningFileTest, ValuesAreClampedOrRefusedByKind)
 {
     struct Case {
@@ -84,11 +85,17 @@ TEST_F(TuningFileTest, ValuesAreClampedOrRefusedByKind)
         const char *line6;
         f32 defence, walk_speed, damage6, rate6;
         u8 flag6;
+        int result;
     } cases[] = {
-        {"walk 1.5 2.5 1.0", "hard -0.2 0 1.1 7", 1.0f, 2.5f, 0.0f, 1.1f, 1},
-        {"walk -3 -0.1 1.0", "hard 1e9 0 0.5 -4", 0.0f, -0.1f, 1.0f, 0.5f, 0},
-        {"walk nan inf 1.0", "hard -inf 0 NAN 1", 0.5f, 0.2f, 0.5f, 7.0f, 1},
-        {"walk +0.1 1e999 1.0", "hard 0.07junk 0 1.2 99999999999999999999", 0.1f, 0.2f, 0.07f, 1.2f, 1},
+        {"walk 1.5 2.5 1.0", "hard -0.2 0 1.1 7", 1.0f, 2.5f, 0.0f, 1.1f, 1, 1},
+        {"walk -3 0.01 1.0", "hard 1e9 0 0.5 -4", 0.0f, 0.01f, 1.0f, 0.5f, 0, 1},
+        {"walk nan inf 1.0", "hard -inf 0 NAN 1", 0.5f, 0.2f, 0.5f, 7.0f, 1, 0},
+        {"walk +0.1 1e999 1.0", "hard 0.07junk 0 1.2 99999999999999999999", 0.1f, 0.2f, 0.07f, 1.2f, 1, 0},
+        // Finite but absurd: a speed that leaves the arena in a tick, a move frozen for ever,
+        // a backward walk, a rate of nothing.
+        {"walk 0.3 1e30 1.0", "hard 0.3 0 1e30 1", 0.3f, 0.2f, 0.3f, 7.0f, 1, 0},
+        {"walk 0.3 -0.1 1.0", "hard 0.3 0 -2 1", 0.3f, 0.2f, 0.3f, 7.0f, 1, 0},
+        {"walk 0.3 0.3 1.0", "hard 0.3 1e30 0 1", 0.3f, 0.3f, 0.3f, 7.0f, 1, 0},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -101,25 +108,33 @@ TEST_F(TuningFileTest, ValuesAreClampedOrRefusedByKind)
             at = text.find('\n', at) + 1;
         text.replace(at, text.find('\n', at) - at, c.line6);
         write(text);
-        EXPECT_EQ(read_damage_file(path.c_str(), &fighter), 1) << c.line0;
+        EXPECT_EQ(read_damage_file(path.c_str(), &fighter), c.result) << c.line0;
         EXPECT_FLOAT_EQ(fighter.damage[0], c.defence) << c.line0;
         EXPECT_FLOAT_EQ(fighter.walk_speed, c.walk_speed) << c.line0;
         EXPECT_FLOAT_EQ(fighter.damage[6], c.damage6) << c.line6;
         EXPECT_FLOAT_EQ(fighter.anim_rate[6], c.rate6) << c.line6;
         EXPECT_EQ(fighter.move_flag[5], c.flag6) << c.line6;
         EXPECT_FLOAT_EQ(fighter.damage[19], 0.33f);
+        std::string log = log_text();
+        EXPECT_EQ(log.find("refused") != std::string::npos, c.result == 0) << c.line0 << " / " << c.line6 << ": " << log;
+        remove((dir + "/data/initlog.txt").c_str());
     }
 }
 
-TEST_F(TuningFileTest, MissingOrEmptyFileChangesNothing)
+// No file, an empty one, or a name that is no regular file (a FIFO would hang the fight load in
+// the open, a folder has nothing to read): the fighter keeps its values, the log names the file.
+TEST_F(TuningFileTest, MissingEmptyOrSpecialFileChangesNothingAndIsNamed)
 {
     Fighter before = fighter;
-    EXPECT_EQ(read_damage_file(path.c_str(), &fighter), 0);
-    EXPECT_EQ(memcmp(&before, &fighter, sizeof fighter), 0);
+    std::string fifo = dir + "/fifo.txt", folder = dir + "/folder.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     write("");
-    EXPECT_EQ(read_damage_file(path.c_str(), &fighter), 0);
-    EXPECT_EQ(memcmp(&before, &fighter, sizeof fighter), 0);
-    EXPECT_EQ(log_text(), "");
+    for (const std::string &name : {dir + "/missing.txt", path, fifo, folder, std::string("/dev/zero")}) {
+        EXPECT_EQ(read_damage_file(name.c_str(), &fighter), 0) << name;
+        EXPECT_EQ(memcmp(&before, &fighter, sizeof fighter), 0) << name;
+        EXPECT_NE(log_text().find(name), std::string::npos) << name << ": " << log_text();
+    }
 }
 
 // A short file gives what it has, keeps the rest and says so once.

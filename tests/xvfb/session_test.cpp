@@ -7,8 +7,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -87,7 +89,8 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
 }
 
 // A closed terminal: the ordered shutdown, as SIGTERM gets. And a second copy on the same
-// folder ends at once, before it touches the first one's log or settings.
+// data folder, from the same folder or from another one whose data/ is a link to it, ends at
+// once with a box saying why, before it touches the first one's log or settings.
 TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
 {
     GameRun first;
@@ -95,15 +98,24 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
     ASSERT_TRUE(game_start_playing(&first, {"-midastouch"}));
     std::string log_before = game_read_text(&first, "data/initlog.txt");
 
-    GameRun second;
-    second.dir = first.dir;
-    ASSERT_TRUE(game_start(&second));
-    ASSERT_TRUE(game_wait_exit(&second, 5.0));
-    EXPECT_EQ(second.exit_status, 1);
-    // Both copies write stderr.txt of the same folder: the second's is the file now.
-    EXPECT_NE(game_read_text(&second, "stderr.txt").find("already running"), std::string::npos);
-    EXPECT_EQ(game_read_text(&first, "data/initlog.txt").compare(0, log_before.size(), log_before), 0)
-        << "the first copy's log is kept";
+    GameRun elsewhere;
+    ASSERT_TRUE(game_prepare(&elsewhere, "hang-up-linked"));
+    std::string linked_data = game_path(&elsewhere, "data");
+    ASSERT_EQ(system(("rm -rf '" + linked_data + "'").c_str()), 0);
+    ASSERT_EQ(symlink(game_path(&first, "data").c_str(), linked_data.c_str()), 0);
+    for (const std::string &dir : {first.dir, elsewhere.dir}) {
+        SCOPED_TRACE(dir == first.dir ? "the same folder" : "a folder whose data/ is a link");
+        GameRun second;
+        second.dir = dir;
+        ASSERT_TRUE(game_start(&second));
+        ASSERT_TRUE(game_answer_message_box(&second, 15.0));
+        ASSERT_TRUE(game_wait_exit(&second, 5.0));
+        EXPECT_EQ(second.exit_status, 1);
+        // Both copies may write stderr.txt of the same folder: the second's is the file now.
+        EXPECT_NE(game_read_text(&second, "stderr.txt").find("already running"), std::string::npos);
+        EXPECT_EQ(game_read_text(&first, "data/initlog.txt").compare(0, log_before.size(), log_before), 0)
+            << "the first copy's log is kept";
+    }
 
     ASSERT_TRUE(game_signal_stop(&first, SIGHUP));
     EXPECT_EQ(first.exit_status, 0);
@@ -112,6 +124,26 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
     EXPECT_TRUE(texts_in_order(log, {"\n -QORN successfully initialized!", "archivo config guardado\n",
                                      "\n -QORN successfully closed!"}));
     EXPECT_EQ(log.find("TAVROSK V."), log.rfind("TAVROSK V.")) << "one banner: one start wrote this log";
+}
+
+// Ctrl+Backslash (SIGQUIT) still ends the game by its signal, with the core it asks for, but the
+// session's settings are on disk first.
+TEST(Session, AQuitWithACoreSavesTheSessionFirst)
+{
+    // No core file of a game in the test's folder: the signal's ending is what is checked.
+    struct rlimit saved, none = {0, 0};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
+    none.rlim_max = saved.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "quit-core"));
+    ::testing::AssertionResult started = game_start_playing(&run, {"-midastouch"});
+    setrlimit(RLIMIT_CORE, &saved);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(game_signal_stop(&run, SIGQUIT));
+    EXPECT_EQ(run.exit_status, 128 + SIGQUIT);
+    EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS);
+    EXPECT_NE(game_read_text(&run, "data/initlog.txt").find("(SIGQUIT): settings saved"), std::string::npos);
 }
 
 // A changed byte inside a start-up picture: the data-error box, the entry in the log, and a
@@ -163,6 +195,46 @@ TEST(Session, ADamagedFighterModelAtAFightLoadEndsWithStatusOne)
     EXPECT_TRUE(texts_in_order(log, {".emd: ", "\n       -model_load: cannot read ", "JGL off!\n",
                                      "\n -QORN successfully closed!\n -Log ended at "}))
         << log;
+}
+
+// A skeleton whose bone count is damaged loads with no bones; the fighter it should move then
+// cannot be posed: the fight load ends in the data-error box and status 1, the entry logged.
+TEST(Session, AFighterWhoseSkeletonLostItsBonesEndsTheFightLoadWithStatusOne)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "boneless-skeleton"));
+    // The header of a skeleton with a bone count of -3610 and nothing after it.
+    const Bytes header = {0, 0, 0, 0, 0, 0xE6, 0xF1};
+    ASSERT_TRUE(data_set_replace_entry(run.dir, "minotauro/minotauro.esq", header));
+    ASSERT_TRUE(game_start_playing(&run));
+    ASSERT_TRUE(game_key_hold(&run, "Return", 300));
+    ASSERT_TRUE(game_wait_settled(&run, FADE_WAIT_MS));
+    ASSERT_TRUE(game_key_hold(&run, "z", 300));
+    ASSERT_TRUE(game_answer_message_box(&run));
+    ASSERT_TRUE(game_wait_exit(&run));
+    EXPECT_EQ(run.exit_status, 1);
+    std::string log = game_read_text(&run, "data/initlog.txt");
+    EXPECT_TRUE(texts_in_order(log, {"minotauro/minotauro.esq has a bone count of -3610, loaded with no bones",
+                                     "minotauro/minotauro.esq has 0 bones, but minotauro/minotauro.emd is moved by bone",
+                                     "JGL off!\n"}))
+        << log;
+}
+
+// A FIFO where a fighter's tuning file should be: the fight loads and plays on the built-in
+// values (the open never waits for a writer), and the log names the file.
+TEST(Session, AFifoForATuningFileNeitherHangsTheFightLoadNorStopsTheFight)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "fifo-tuning"));
+    std::string tuning = game_path(&run, "data/minotaur.txt");
+    ASSERT_EQ(remove(tuning.c_str()), 0);
+    ASSERT_EQ(mkfifo(tuning.c_str(), 0644), 0);
+    ASSERT_TRUE(game_start_playing(&run));
+    ASSERT_TRUE(enter_fight(&run));
+    ASSERT_TRUE(game_wait_log(&run, tuning + ": not a regular file", 20.0));
+    ASSERT_TRUE(game_wait_settled(&run, PICK_WAIT_MS));
+    ASSERT_TRUE(game_stop(&run));
+    EXPECT_EQ(run.exit_status, 0);
 }
 
 // Waits until the run's stderr holds text.

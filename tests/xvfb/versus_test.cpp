@@ -27,13 +27,7 @@ TEST(VersusWindow, TitleToAFightOnTheChosenArena)
     GameRun run;
     ASSERT_TRUE(game_prepare(&run, "versus"));
     ASSERT_TRUE(game_start_playing(&run));
-    // Title: down to VERSUS, confirm; LOCAL GAME is the first item of its page.
-    for (const char *key : {"Down", "Return", "Return"})
-        ASSERT_TRUE(game_key_hold(&run, key, KEY_HOLD_MS));
-    ASSERT_TRUE(game_wait_settled(&run, SCREEN_WAIT_MS));
-    // Player 1 picks with Z, player 2 with J; the select fades out to the stage select.
-    ASSERT_TRUE(game_key_hold(&run, "z", KEY_HOLD_MS));
-    ASSERT_TRUE(game_key_hold(&run, "j", KEY_HOLD_MS));
+    ASSERT_TRUE(game_versus_picks(&run));
     ASSERT_TRUE(game_screenshot(&run, 1, 2 * SCREEN_WAIT_MS));
     // Left from the first tile wraps to the last, Hades; Z chooses it.
     ASSERT_TRUE(game_key_hold(&run, "Left", KEY_HOLD_MS));
