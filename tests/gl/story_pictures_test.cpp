@@ -746,7 +746,7 @@ float join_step_above_painting(const std::vector<u8> &screen, int px, float y0, 
 // (the forge and Atropos), the join steps no more than the painting does beside it.
 TEST_F(StoryPictures, APictureOverOrBesideAnotherMeetsItWithoutASeam)
 {
-    constexpr float MAX_CHANGE = 6.0f, MAX_JOIN_STEP = 6.0f, TOUCH = 0.1f;
+    constexpr float MAX_CHANGE = 6.0f, MAX_JOIN_STEP = 6.0f, TOUCH = 0.1f, SAME_ALPHA = 0.05f;
     constexpr int INSIDE = 3;
     std::set<std::string> wrong;
     int overlaps = 0, joins = 0;
@@ -776,6 +776,10 @@ TEST_F(StoryPictures, APictureOverOrBesideAnotherMeetsItWithoutASeam)
                         continue;
                     }
                     if (x < b.l + TOUCH || x > b.r - TOUCH) {   // an opaque half, edge to edge
+                        // While one half still fades in, the step at the join is that fade,
+                        // the panel coming in; the painting's own join is judged once both show alike.
+                        if (std::fabs(m.shown[later].alpha - m.shown[under].alpha) > SAME_ALPHA)
+                            continue;
                         joins++;
                         float step = join_step_above_painting(with, screen_column(x), y0, y1);
                         if (step > MAX_JOIN_STEP)
