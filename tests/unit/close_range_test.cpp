@@ -1,6 +1,6 @@
 // Every pair of fighters face to face at the closest distance the push-apart allows, in every
 // key of their stand, walk, guard, block, crouch and crouching guard: nothing of one stands
-// inside the other, and nothing a fighter holds stands inside its own head. A figure is
+// inside the other, and nothing a fighter holds stands inside its own head or body. A figure is
 // measured by its own mesh: each closed part (a bone's connected surface: a head, a thigh, a
 // blade, a shield) is bounded by its hull, taken as thirteen pairs of parallel planes round its
 // posed vertices; a piece of the other figure meets it when one of its edges crosses inside
@@ -63,6 +63,7 @@ struct CloseFigure {
     std::vector<std::pair<int, int>> edges;            // vertex pairs
     std::vector<int> head_parts, hand_vertices;
     std::vector<int> shield_parts, leg_vertices;       // the left forearm's parts; thighs and shins
+    std::vector<int> body_parts, held_vertices;        // trunk, head and legs; what the hands hold
     std::vector<int> keys;
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
     std::vector<int> vertex_bone;
@@ -153,6 +154,33 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
                 f->hand_vertices.push_back(v);
 }
 
+// A hand's own reach from its wrist, in a 20-unit figure: what lies further out is held (a
+// fist closes round its grip and bends round the body by design).
+constexpr f32 CLOSE_HAND_REACH = 2.2f;
+constexpr f32 CLOSE_FIGURE_HEIGHT = 20.0f;
+
+// The parts of the trunk, the head and the legs (every bone not under an upper arm), and the
+// vertices the hands hold past their own reach (m posed: a part keeps its shape in any pose).
+static void figure_body_and_held(int id, const Model *m, const Skeleton *s, CloseFigure *f)
+{
+    const HitZoneRow *zones = character_modules[id]->hit_zones;
+    const int arms[2] = {s->bones[m->bone_a[zones[3].vertex]].parent, s->bones[m->bone_a[zones[4].vertex]].parent};
+    for (size_t i = 0; i < f->parts.size(); i++)
+        if (!bone_under(s, f->parts[i].bone, arms[0]) && !bone_under(s, f->parts[i].bone, arms[1]))
+            f->body_parts.push_back(static_cast<int>(i));
+    f32 height = 0.0f;
+    for (int v = 0; v < m->vertex_count; v++)
+        height = std::max(height, m->rest_pos[v][2]);
+    const f32 reach = CLOSE_HAND_REACH * height / CLOSE_FIGURE_HEIGHT;
+    for (int v : f->hand_vertices) {
+        f32 wrist[3];
+        skeleton_bone_point(s, m->bone_a[v], wrist);
+        const f32 d[3] = {m->pos[v][0] - wrist[0], m->pos[v][1] - wrist[1], m->pos[v][2] - wrist[2]};
+        if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > reach)
+            f->held_vertices.push_back(v);
+    }
+}
+
 // The fighter's half width and walking step as a fight gives them (its tuning file may set
 // the step).
 static void figure_push_sizes(int id, CloseFigure *f)
@@ -192,6 +220,7 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
         }
         f->pos.push_back(std::move(p));
     }
+    figure_body_and_held(id, m, loaded.skeleton, f);
     figure_push_sizes(id, f);
     return true;
 }
@@ -416,6 +445,28 @@ TEST_F(CloseRange, NoFighterHoldsItsWeaponInsideItsOwnHead)
         }
     }
 }
+
+// What a fighter holds keeps clear of its own trunk, head and legs in every rest key: a spear,
+// a bow or a club hung from a fist by the hip once ran down through its bearer's thigh and
+// across behind the other leg, and the Sphinx's claws, her forepaws raised to guard, curled
+// into her own breast.
+TEST_F(CloseRange, NoFighterHoldsItsWeaponThroughItsOwnBody)
+{
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.held_vertices);
+        for (size_t k = 0; k < f.keys.size() && !held.empty(); k++) {
+            std::vector<Hull> body;
+            for (int part : f.body_parts)
+                body.push_back(part_hull(f.parts[part], f.pos[k], false, 0.0f));
+            auto found = edges_in_hulls(held, f.pos[k], body, false);
+            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << f.keys[k] << ": bone "
+                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
+                                      << (found.first >= 0 ? f.parts[f.body_parts[found.second]].bone : -1);
+        }
+    }
+}
+
 // The eye's slope of a world point: its height over its depth in the fight camera's frame
 // (looking from camera_eye at camera_centre, z up).
 static f32 camera_slope(const f32 p[3])

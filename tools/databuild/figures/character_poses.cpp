@@ -553,7 +553,9 @@ static int hydra_heads_shown(const PosedMove &m, int bank_heads)
 // camera sees it. A blade stands upright before the belly, its point below the chin; a
 // spear, a bow, a club or a great axe hangs from the fist at the side, its head or point low
 // and behind (held up, or on the shoulder, it crossed its bearer's head), and trails level
-// behind in a crouch, where it would go through the floor; a spindle hangs low; a shield hangs
+// behind in a crouch, where it would go through the floor, the arm that carries it a little
+// out from the hip (hung from a fist before the hip, the shaft ran down through the thigh and
+// across behind the other leg); a spindle hangs low, out from the hip as well; a shield hangs
 // at the side and comes before the chest, faced to the front, to guard, and before the knees in
 // a crouch. Attacks start from their own wind-up and keep their reach.
 enum WeaponRest : u8 {
@@ -604,9 +606,10 @@ static RestHold rest_hold(PoseKind kind)
     }
 }
 
-// One arm's turns at rest: upper arm (pitch, roll), forearm (pitch, and its turn about its
-// own length: a shield on it faces the opponent), hand. The three pitches together are the
-// weapon's own: 180 stands it upright, 0 hangs it straight down, below 0 swings its end back.
+// One arm's turns at rest: upper arm (pitch, roll: in before the hip, below 0 out from it),
+// forearm (pitch, and its turn about its own length: a shield on it faces the opponent), hand.
+// The three pitches together are the weapon's own: 180 stands it upright, 0 hangs it straight
+// down, below 0 swings its end back.
 struct ArmRest {
     f32 upper, roll, fore, twist, hand;
 };
@@ -617,8 +620,8 @@ struct ArmRest {
 static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
     {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
-    {{0, 15, 5, 0, -30},   {0, 15, 5, 0, -30},    {-30, 15, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
-    {{0, 12, 15, 0, 0},    {0, 12, 15, 0, 0},     {0, 12, 15, 0, 0}},      // REST_LOW: hanging at the side
+    {{0, -8, 5, 0, -30},   {0, -8, 5, 0, -30},    {-30, -8, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
+    {{0, -5, 15, 0, 0},    {0, -5, 15, 0, 0},     {0, -5, 15, 0, 0}},      // REST_LOW: hanging at the side
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
 };
 

@@ -12,8 +12,9 @@ constexpr f32 UNITS_PER_DEGREE = 256.0f / 360.0f;
 
 // The engine turns a bone by its key angles through the game library's quaternions; these
 // signs make the pose tables below read as written: a positive pitch swings a hanging limb
-// toward the figure's front (-y), a positive roll swings a right limb out to the figure's right
-// (-x), a positive yaw turns the front toward the figure's right.
+// toward the figure's front (-y), a positive roll swings a hanging limb in toward the figure's
+// middle (a right arm toward +x: measured on the posed figures, the hands of the stance's roll
+// of 12 hang before the thighs), a positive yaw turns the front toward the figure's right.
 constexpr f32 PITCH_SIGN = 1.0f;
 constexpr f32 ROLL_SIGN = 1.0f;
 constexpr f32 YAW_SIGN = 1.0f;
@@ -120,7 +121,7 @@ static bool part_is_left(FigurePart part)
            part == PART_THIGH_L || part == PART_SHIN_L || part == PART_FOOT_L || part == PART_WING_L;
 }
 
-// A limb's turn in degrees: pitch to the front, roll outward (mirrored on the left side), yaw
+// A limb's turn in degrees: pitch to the front, roll inward (mirrored on the left side), yaw
 // turning its front to the figure's right.
 void turn(FigurePose &p, FigurePart part, f32 pitch, f32 roll, f32 yaw)
 {

@@ -67,7 +67,7 @@ bool pose_is_kick(PoseKind kind);
 // A pose holds a turn per figure part and a shift of the whole figure, in units of a 20-unit
 // figure (scaled when written).
 
-// A limb's turn in degrees: pitch to the front, roll outward (mirrored on the left side), yaw
+// A limb's turn in degrees: pitch to the front, roll inward (mirrored on the left side), yaw
 // turning its front to the figure's right.
 void turn(FigurePose &p, FigurePart part, f32 pitch, f32 roll = 0.0f, f32 yaw = 0.0f);
 // The body's turn: leaning forward tips what stands above the joint to the front.

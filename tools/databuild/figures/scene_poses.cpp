@@ -25,7 +25,8 @@ static bool holds_staff(const FigureStyle &style)
     return style.weapon == WEAPON_SPEAR || style.weapon == WEAPON_STAFF;
 }
 
-// An axe's or a club's head is broad: carried in a stride, the arm swings wider.
+// An axe's or a club's head is broad: carried in a stride, the arm swings wider (a roll
+// below 0 takes it out from the hip; the roll of the other arms brings theirs in).
 static bool holds_heavy(const FigureStyle &style)
 {
     return style.weapon == WEAPON_AXE || style.weapon == WEAPON_CLUB;
@@ -260,7 +261,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         arm_r(p, -18, 8, 0, 18, 0);
         arm_l(p, 22, 8, 0, 22, 0);
         if (holds_heavy(style))
-            arm_r(p, -12, 24, 0, 22, 0);
+            arm_r(p, -12, -10, 0, 22, 0);
         if (holds_staff(style))
             staff_arm(p, style, 25, 12, 65, 5);
         p.shift = {0, 0, -0.35f};

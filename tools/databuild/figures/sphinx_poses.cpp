@@ -9,6 +9,10 @@ constexpr f32 SPHINX_CROUCH_BACK = 0.8f;
 // shins of a man come as close as the push-apart allows. Her blows lunge from there.
 constexpr f32 SPHINX_REST_BACK = 4.2f;
 
+// Her forepaws raised to guard turn their claws up and forward: turned as a man's fists are,
+// the claws curled back into her own breast.
+constexpr f32 SPHINX_GUARD_PAW = -60.0f;
+
 static bool sphinx_at_rest(PoseKind kind)
 {
     switch (kind) {
@@ -34,6 +38,10 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
     if (kind == POSE_CROUCH || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
         lean(p, PART_CHEST, 0);
         p.shift.y += SPHINX_CROUCH_BACK;
+    }
+    if (kind == POSE_GUARD || kind == POSE_BLOCK || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
+        turn(p, PART_HAND_R, SPHINX_GUARD_PAW);
+        turn(p, PART_HAND_L, SPHINX_GUARD_PAW);
     }
     if (!pose_is_kick(kind))
         return;

@@ -6,6 +6,7 @@
 // parts overlap round its joints by design and are not tested against each other either.
 #include "tools/databuild/pictures/scene_overlap.h"
 
+#include "tools/databuild/figures/character_figures.h"
 #include "tools/databuild/figures/scene_figures.h"
 
 #include <algorithm>
@@ -30,7 +31,6 @@ enum OverlapPart : u8 {
     PART_BODY,
     PART_HELD
 };
-constexpr int OVERLAP_HAND_R = 5, OVERLAP_HAND_L = 8;   // the human rig's hand bones
 constexpr f32 OVERLAP_HAND_REACH = 2.2f;   // a hand's reach from its joint, in a 20-unit figure
 
 struct OverlapTriangle {
@@ -40,21 +40,44 @@ struct OverlapTriangle {
     u8 part;    // OverlapPart
 };
 
-static bool overlap_body_bone(int bone)
+// The figure part of each bone of a human figure, as its rig numbers them: a fighter's
+// blade-trail edges take bone numbers of their own among its limbs' (its left leg, or its
+// left arm, comes after them), a figure of the pictures has none. Empty for other figures.
+static std::vector<FigurePart> overlap_bone_parts(const SceneItemTag &tag)
 {
-    return bone <= 2 || (bone >= 9 && bone <= 14);
+    static const i8 no_edges[4] = {-1, -1, -1, -1};
+    if (!tag.figure || scene_figure_style(tag.kind).body != BODY_HUMAN)
+        return {};
+    FigureRig rig;
+    if (tag.kind < CHARACTER_COUNT)
+        figure_rig(tag.kind, &rig);
+    else
+        figure_rig_of(scene_figure_style(tag.kind), no_edges, &rig);
+    return rig.parts;
 }
 
-// The part of the figure's triangle `polygon` (model space, posed and scaled by `scale`).
-static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const Polygon &polygon, f32 scale)
+static bool overlap_body_part(FigurePart part)
 {
-    if (!tag.figure || scene_figure_style(tag.kind).body != BODY_HUMAN)
-        return PART_OTHER;
+    switch (part) {
+    case PART_PELVIS: case PART_CHEST: case PART_HEAD:
+    case PART_THIGH_R: case PART_SHIN_R: case PART_FOOT_R:
+    case PART_THIGH_L: case PART_SHIN_L: case PART_FOOT_L: return true;
+    default: return false;
+    }
+}
+
+// The part of the figure's triangle `polygon` (model space, posed and scaled by `scale`);
+// `parts` the figure's bone parts.
+static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const std::vector<FigurePart> &parts,
+                       const Polygon &polygon, f32 scale)
+{
     const Model *model = figure->model;
     int bone = model->bone_a[polygon.corner[0]];
-    if (overlap_body_bone(bone))
+    if (bone < 0 || bone >= static_cast<int>(parts.size()))
+        return PART_OTHER;
+    if (overlap_body_part(parts[bone]))
         return PART_BODY;
-    if (bone != OVERLAP_HAND_R && bone != OVERLAP_HAND_L)
+    if (parts[bone] != PART_HAND_R && parts[bone] != PART_HAND_L)
         return PART_OTHER;
     f32 hand[3];
     skeleton_bone_point(&figure->skeleton, bone, hand);
@@ -75,6 +98,7 @@ static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag
 {
     const Model *model = item.figure->model;
     const ModelPlacement &at = item.placement;
+    const std::vector<FigurePart> parts = overlap_bone_parts(tag);
     f32 c = std::cos(at.heading * OVERLAP_DEGREES), s = std::sin(at.heading * OVERLAP_DEGREES);
     for (int i = 0; i < model->polygon_count; i++) {
         const Polygon &polygon = model->polygons[i];
@@ -82,7 +106,7 @@ static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag
             continue;
         OverlapTriangle t;
         t.item = index;
-        t.part = overlap_part(item.figure, tag, polygon, tag.scale);
+        t.part = overlap_part(item.figure, tag, parts, polygon, tag.scale);
         for (int k = 0; k < 3; k++) {
             const f32 *v = model->pos[polygon.corner[k]];
             t.p[k][0] = at.pos_x + v[0] * c - v[1] * s;
