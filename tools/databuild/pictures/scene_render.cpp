@@ -376,7 +376,6 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
             *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
-        scene_panel_finish(rgba, width, height, row->panel, backdrop == BACKDROP_CLEAR, *window);
     } else {
         fprintf(stderr, "databuild: cannot render the scene %s\n", row->entry);
     }

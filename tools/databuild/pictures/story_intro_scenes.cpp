@@ -26,11 +26,11 @@ const SceneRow intro_scenes[] = {
     // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
     // Atropos, between and before them, opens her shears.
     {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, -35), END_OF_CAST}, {PLINTH, NO_PROPS},
-     FRONT, PANEL_ALL},
+     FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT, PANEL_ALL},
+     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT},
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
-     {PLINTH, NO_PROPS}, view(1.35f, -0.12f), PANEL_ALL},
+     {PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
 
     // "It happened once, that Ares ... grew weary of the long peace": Olympus, and high on it
     // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
@@ -86,7 +86,7 @@ const SceneRow intro_scenes[] = {
      {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 14, 2, -40), END_OF_CAST},
      {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f),
       NO_PROPS},
-     FRONT, PANEL_SIDES},
+     FRONT},
 
     // "The crowds of heaven gathered to watch": the gods in three tiers, giants, at the far
     // edge of an arena, cheering and calling; over its right side a champion, Odysseus, on
@@ -106,11 +106,11 @@ const SceneRow intro_scenes[] = {
      {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
 
     // The six heroes, each full length on a tall picture of its own, weapon raised.
-    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
