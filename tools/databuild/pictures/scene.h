@@ -121,9 +121,9 @@ enum SceneProp : u8 {
 
 // The steps (PROP_STEPS), for the figures the tables stand on them: how many, each one's
 // rise (a step k from the foot, 1..STEP_COUNT, stands k * STEP_RISE high), and the landing's
-// height; each step is 3 deep, the landing 12.
+// height; each step is STEP_DEPTH deep, the landing 12.
 constexpr int STEP_COUNT = 3;
-constexpr f32 STEP_RISE = 2.0f;
+constexpr f32 STEP_RISE = 2.0f, STEP_DEPTH = 3.0f;
 constexpr f32 STEP_LANDING_HEIGHT = STEP_RISE * (STEP_COUNT + 1);
 
 // One figure in a scene. World units, z up: x across the picture (right positive), y into it;
