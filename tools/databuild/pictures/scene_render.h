@@ -19,10 +19,11 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 // FIGURE_RENDER_MAX a side), its cast framed into the window. `clear` leaves the backdrop out
 // whatever the row says, as BACKDROP_CLEAR does: alpha 0 off the figures and props. `cast`,
 // when given, is where the cast's bounds fell on the picture (0..1 across and down it; a point
-// in the middle for a row with no one in it). False after a message when a figure, a prop or
+// in the middle for a row with no one in it); `figures`, when given, where each figure's own
+// bounds fell, in the order of the row's cast. False after a message when a figure, a prop or
 // an arena cannot be read.
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba, SceneWindow *cast = nullptr);
+                  std::vector<u8> *rgba, SceneWindow *cast = nullptr, std::vector<SceneWindow> *figures = nullptr);
 
 // The edges of a picture that the screen shows against black (a panel beside black, a
 // portrait on its own), as the story's scripts show them, finished in the story's one style:

@@ -88,13 +88,13 @@ constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window an
 // ground of the picture it lies over, opaque round the cast and fading out softly past it, so
 // it meets that picture while both show and still stands on something once it is gone.
 static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, const SceneWindow &window, int width,
-                             int height, std::vector<u8> *rgba, SceneWindow *cast)
+                             int height, std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneWindow> *figures)
 {
     const SceneRow *under = shape.laid_over ? story_scene_row(shape.laid_over) : nullptr;
     SceneRow grounded = *row;
     grounded.backdrop = under && under->backdrop != BACKDROP_CLEAR ? under->backdrop : static_cast<u8>(BACKDROP_SKY);
     grounded.stage = under ? under->stage : -1;
-    if (!scene_render(&grounded, width, height, &window, false, rgba, cast))
+    if (!scene_render(&grounded, width, height, &window, false, rgba, cast, figures))
         return false;
     // Nothing of it along the quad's own edges (it adds no edge to the picture it lies over),
     // nor above or below the part the screen shows while its lines are read; across, it
@@ -114,7 +114,7 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
 }
 
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
-                         SceneWindow *cast)
+                         SceneWindow *cast, std::vector<SceneWindow> *figures)
 {
     int width = 0, height = 0;
     story_canvas_size(shape, &width, &height);
@@ -123,8 +123,8 @@ bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool 
     bool over = frame.ground == STORY_GROUND_NONE || frame.ground == STORY_GROUND_OWN;
     std::vector<u8> rgba;
     SceneWindow fell = {};
-    bool made = frame.ground == STORY_GROUND_OWN ? story_own_ground(row, shape, window, width, height, &rgba, &fell)
-                                                 : scene_render(row, width, height, &window, over, &rgba, &fell);
+    bool made = frame.ground == STORY_GROUND_OWN ? story_own_ground(row, shape, window, width, height, &rgba, &fell, figures)
+                                                 : scene_render(row, width, height, &window, over, &rgba, &fell, figures);
     if (!made)
         return false;
     scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window);

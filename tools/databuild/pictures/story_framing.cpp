@@ -237,7 +237,9 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         f32 x0 = -1e9f, x1 = 1e9f;
         if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
             cell_of(shown, i, &x0, &x1);
-        SceneWindow w = window_on(o.whole, o.drawn, room, x0, x1);
+        // The cast is framed into the whole picture: a picture in two halves shows its other
+        // half a page later, and the figures standing there wait for it.
+        SceneWindow w = window_on(o.whole, o.whole, room, x0, x1);
         f32 h = o.whole.top - o.whole.bottom;
         s.shade_v0 = std::min(s.shade_v0, (o.whole.top - lines.top) / h);
         s.shade_v1 = std::max(s.shade_v1, (o.whole.top - lines.bottom) / h);
