@@ -39,6 +39,8 @@ enum ScenePanel : u8 {
     PANEL_ALL = 15
 };
 
+constexpr f32 SCENE_FINISH_REACH = 0.14f;   // the fade's reach from a finished edge, of the picture's side
+
 // Finishes the edges of a rendered picture (width x height RGBA, rows from the top) that the
 // panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0 off
 // its figures) gets a soft pool of light behind its figures, centred on the window, fading

@@ -363,6 +363,23 @@ static int long_side(const Seen &s)
     return std::clamp(side, STORY_PICTURE_SIZE, STORY_PICTURE_MAX);
 }
 
+// The window kept out of the darker half of the fade along each finished edge, so no figure
+// stands in the dark there; as it was where that leaves too little.
+static SceneWindow window_clear_of_fade(const SceneWindow &w, u8 panel)
+{
+    constexpr f32 KEEP = SCENE_FINISH_REACH * 0.5f;
+    SceneWindow in = w;
+    if (panel & PANEL_LEFT)
+        in.u0 = std::max(in.u0, KEEP);
+    if (panel & PANEL_RIGHT)
+        in.u1 = std::min(in.u1, 1.0f - KEEP);
+    if (panel & PANEL_TOP)
+        in.v0 = std::max(in.v0, KEEP);
+    if (panel & PANEL_BOTTOM)
+        in.v1 = std::min(in.v1, 1.0f - KEEP);
+    return in.u1 - in.u0 < NARROWEST || in.v1 - in.v0 < NARROWEST ? w : in;
+}
+
 static StoryQuadShape shape_of(const Seen &s)
 {
     SceneWindow w = s.subject ? s.window : s.shown ? s.shown_window : SCENE_WHOLE;
@@ -380,6 +397,8 @@ static StoryQuadShape shape_of(const Seen &s)
     // Figures laid over a ground bring no edge of their own: the ground has them. Figures alone
     // on black get their pool of light; figures on a ground of their own, their edges faded.
     u8 panel = ground == STORY_GROUND_NONE && s.over_ground ? static_cast<u8>(PANEL_NONE) : s.panel;
+    if (ground != STORY_GROUND_NONE)
+        w = window_clear_of_fade(w, panel);
     f32 shade0 = std::clamp(s.shade_v0, 0.0f, 1.0f), shade1 = std::clamp(s.shade_v1, 0.0f, 1.0f);
     SceneWindow seen = s.on_screen ? window_meet(s.seen, SCENE_WHOLE) : SCENE_WHOLE;
     return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground, seen, panel}, long_side(s),
