@@ -2,7 +2,8 @@
 // story, both faction endings, the twelve endings), played with the game's own tables and
 // steps: while a line is typed, the figures of the picture it speaks of stand whole inside
 // the part of that picture the screen shows, above the narration and below an ending's offer
-// band (where the builder says their cast fell, figure-sheets/story-casts.txt); and every
+// band (where the builder says their cast fell, figure-sheets/story-casts.txt), a figure in
+// the half of a picture in two that is still to come waiting for it; and every
 // page's words stand complete on the screen for 1.5 s or more before the page clears.
 #include "characters/characters.h"
 #include "engine/engine.h"
@@ -16,6 +17,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -28,11 +30,13 @@
 
 namespace {
 
-// A picture's window, where its cast fell (0..1 across and down it) and its ground.
+// A picture's window, where its cast fell (0..1 across and down it), its ground and where
+// each of its figures fell.
 struct CastRecord {
     float window[4];
     float cast[4];
     int ground;
+    std::vector<std::array<float, 4>> figures;
 };
 constexpr int GROUND_NONE = 2, GROUND_OWN = 3;   // the builder's: only figures; figures on their own ground
 
@@ -51,8 +55,17 @@ std::map<std::string, CastRecord> casts_read()
         fields >> entry >> width >> height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
             r.cast[1] >> r.cast[2] >> r.cast[3] >> ground;
         r.ground = ground;
-        if (fields)
-            out[entry] = r;
+        if (!fields)
+            continue;
+        int count = 0;
+        fields >> count;
+        for (int i = 0; i < count && fields; i++) {
+            std::array<float, 4> f;
+            fields >> f[0] >> f[1] >> f[2] >> f[3];
+            if (fields)
+                r.figures.push_back(f);
+        }
+        out[entry] = r;
     }
     return out;
 }
@@ -83,26 +96,56 @@ protected:
         float top = 0.0f;
         for (const OnScreen &o : shown)
             top = std::max(top, o.alpha);
-        StoryRect lines = story_lines_band();
-        float ceiling = ending ? std::min(STORY_SCREEN_HALF_H, ending_offer_band().bottom) : STORY_SCREEN_HALF_H;
         for (const OnScreen &o : shown) {
             if (o.alpha < SHOWN || o.alpha < top - TOP_TOGETHER || !casts.count(o.entry))
                 continue;
-            const float *c = casts[o.entry].cast;
-            if (c[1] - c[0] <= 0.0f)   // a picture with no one in it
+            const CastRecord &record = casts[o.entry];
+            if (record.cast[1] - record.cast[0] <= 0.0f)   // a picture with no one in it
                 continue;
             moments++;
-            float w = o.whole.right - o.whole.left, h = o.whole.top - o.whole.bottom;
-            float l = o.whole.left + (c[0] + SLACK) * w, r = o.whole.left + (c[1] - SLACK) * w;
-            float t = o.whole.top - (c[2] + SLACK) * h, b = o.whole.top - (c[3] - SLACK) * h;
-            const char *fault = l < std::max(o.drawn.left, -STORY_SCREEN_HALF_W)     ? "past the left"
-                                : r > std::min(o.drawn.right, STORY_SCREEN_HALF_W)   ? "past the right"
-                                : t > std::min(o.drawn.top, ceiling)                 ? (ending ? "into the offer band" : "past the top")
-                                : b < std::max(o.drawn.bottom, lines.top)            ? "into the narration"
-                                                                                     : nullptr;
+            const char *fault = o.entry == HALF_LEFT ? halves_fault(o, record, ending) : box_fault(o, record.cast, ending);
             if (fault)
                 wrong.insert(script + ": " + o.entry + " under \"" + story_lines[story_line] + "\": its figures run " + fault);
         }
+    }
+
+    // The box c (0..1 across and down the picture, a little inside its bounds) on the screen.
+    static StoryRect box_on_screen(const OnScreen &o, const float *c)
+    {
+        float w = o.whole.right - o.whole.left, h = o.whole.top - o.whole.bottom;
+        return {o.whole.left + (c[0] + SLACK) * w, o.whole.left + (c[1] - SLACK) * w, o.whole.top - (c[2] + SLACK) * h,
+                o.whole.top - (c[3] - SLACK) * h};
+    }
+
+    // Where the figures in the box c run out of the part of the picture the screen shows.
+    static const char *box_fault(const OnScreen &o, const float *c, bool ending)
+    {
+        StoryRect lines = story_lines_band(), f = box_on_screen(o, c);
+        float ceiling = ending ? std::min(STORY_SCREEN_HALF_H, ending_offer_band().bottom) : STORY_SCREEN_HALF_H;
+        return f.left < std::max(o.drawn.left, -STORY_SCREEN_HALF_W)     ? "past the left"
+               : f.right > std::min(o.drawn.right, STORY_SCREEN_HALF_W) ? "past the right"
+               : f.top > std::min(o.drawn.top, ceiling)                 ? (ending ? "into the offer band" : "past the top")
+               : f.bottom < std::max(o.drawn.bottom, lines.top)         ? "into the narration"
+                                                                        : nullptr;
+    }
+
+    // A picture in two halves, figure by figure: none stands across the join, and one wholly
+    // inside a half not shown yet waits for it; the others stand whole in what shows.
+    static const char *halves_fault(const OnScreen &o, const CastRecord &record, bool ending)
+    {
+        if (record.figures.empty())
+            return box_fault(o, record.cast, ending);
+        float join = (o.whole.left + o.whole.right) * 0.5f;
+        for (const std::array<float, 4> &c : record.figures) {
+            StoryRect f = box_on_screen(o, c.data());
+            if (f.left < join && f.right > join)
+                return "across the join of its halves";
+            if (f.left >= o.drawn.right || f.right <= o.drawn.left)
+                continue;
+            if (const char *fault = box_fault(o, c.data(), ending))
+                return fault;
+        }
+        return nullptr;
     }
 
     std::map<std::string, CastRecord> casts;

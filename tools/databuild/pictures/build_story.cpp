@@ -63,12 +63,19 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
         fprintf(stderr, "databuild: %s has no scene row; its picture is an empty sky\n", entry);
     const StoryQuadShape &shape = story_shape(entry);
     SceneWindow cast = {};
-    if (!story_scene_picture(row ? row : &empty, shape, ending, out, &cast))
+    std::vector<SceneWindow> figures;
+    if (!story_scene_picture(row ? row : &empty, shape, ending, out, &cast, &figures))
         return false;
     char line[256];
-    snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d\n", entry, out->w, out->h, shape.frame.u0,
-             shape.frame.u1, shape.frame.v0, shape.frame.v1, cast.u0, cast.u1, cast.v0, cast.v1, shape.frame.ground);
+    snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d %d", entry, out->w, out->h, shape.frame.u0,
+             shape.frame.u1, shape.frame.v0, shape.frame.v1, cast.u0, cast.u1, cast.v0, cast.v1, shape.frame.ground,
+             static_cast<int>(figures.size()));
     story_casts += line;
+    for (const SceneWindow &f : figures) {
+        snprintf(line, sizeof line, " %.4f %.4f %.4f %.4f", f.u0, f.u1, f.v0, f.v1);
+        story_casts += line;
+    }
+    story_casts += "\n";
     return true;
 }
 
@@ -99,21 +106,26 @@ static int add_halves(const char *left, const char *right)
     if (!story_picture(left, false, &whole))
         return 0;
     int half = whole.w / 2;
+    u8 panel = story_shape(left).frame.panel;
     PaintCanvas halves[2] = {paint_canvas(half, whole.h, {0, 0, 0, 1}), paint_canvas(half, whole.h, {0, 0, 0, 1})};
     for (int y = 0; y < whole.h; y++) {
         for (int x = 0; x < half * 2; x++)
             paint_pixel(halves[x / half], x % half, y) = paint_pixel(whole, x, y);
         // A half's picture wraps round as the game draws it: its outer column blends into its
-        // edge at the cut, so it takes the cut's colour.
-        paint_pixel(halves[0], 0, y) = paint_pixel(halves[0], half - 1, y);
-        paint_pixel(halves[1], half - 1, y) = paint_pixel(halves[1], 0, y);
+        // edge at the cut, so it takes the cut's colour; an outer side faded into the black
+        // keeps its dark column, or it would stand as a bright line there (the cut takes
+        // only a sliver of it).
+        if (!(panel & PANEL_LEFT))
+            paint_pixel(halves[0], 0, y) = paint_pixel(halves[0], half - 1, y);
+        if (!(panel & PANEL_RIGHT))
+            paint_pixel(halves[1], half - 1, y) = paint_pixel(halves[1], 0, y);
     }
     return add_canvas(left, halves[0], false) && add_canvas(right, halves[1], false);
 }
 
 // figure-sheets/story-casts.txt beside the data set: for every story picture its size, the
-// window its cast was framed into, where the cast fell (0..1 across and down) and its ground
-// (StoryGround), for the tests of the story's composition.
+// window its cast was framed into, where the cast fell (0..1 across and down), its ground
+// (StoryGround) and where each figure fell, for the tests of the story's composition.
 static bool story_casts_write(const char *data_dir)
 {
     std::string folder = std::string(data_dir) + "/../figure-sheets";
@@ -129,7 +141,7 @@ static bool story_casts_write(const char *data_dir)
 
 int build_story(const char *data_dir)
 {
-    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground\n";
+    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's u0 u1 v0 v1\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
     for (const StoryQuadShape &shape : story_quad_shapes()) {

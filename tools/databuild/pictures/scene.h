@@ -121,9 +121,9 @@ enum SceneProp : u8 {
 
 // The steps (PROP_STEPS), for the figures the tables stand on them: how many, each one's
 // rise (a step k from the foot, 1..STEP_COUNT, stands k * STEP_RISE high), and the landing's
-// height; each step is 3 deep, the landing 12.
+// height; each step is STEP_DEPTH deep, the landing 12.
 constexpr int STEP_COUNT = 3;
-constexpr f32 STEP_RISE = 2.0f;
+constexpr f32 STEP_RISE = 2.0f, STEP_DEPTH = 3.0f;
 constexpr f32 STEP_LANDING_HEIGHT = STEP_RISE * (STEP_COUNT + 1);
 
 // One figure in a scene. World units, z up: x across the picture (right positive), y into it;
@@ -200,20 +200,6 @@ constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
 constexpr int SCENE_FIGURES = 12;   // a crowd's worth
 constexpr int SCENE_PROPS = 8;
 
-// The edges of a picture that the screen shows against black (a panel beside black, a
-// portrait on its own), which the renderer finishes in the story's one style: a soft
-// vignette into the black. A picture drawn over another with no backdrop gets, with any of
-// them, a soft pool of light behind its figures in place of the edges.
-enum ScenePanel : u8 {
-    PANEL_NONE = 0,
-    PANEL_LEFT = 1,
-    PANEL_RIGHT = 2,
-    PANEL_SIDES = 3,
-    PANEL_TOP = 4,
-    PANEL_BOTTOM = 8,
-    PANEL_ALL = 15
-};
-
 struct SceneRow {
     const char *entry;                  // the archive entry it is written to
     u8 backdrop;                        // SceneBackdrop
@@ -221,7 +207,6 @@ struct SceneRow {
     SceneFigure figures[SCENE_FIGURES];
     ScenePropAt props[SCENE_PROPS];
     SceneCamera camera;
-    u8 panel = PANEL_NONE;              // ScenePanel flags: most rows leave it out
 };
 
 // ---- the scene tables ----------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-constexpr f32 FINISH_REACH = 0.14f;         // the fade's reach from an edge, of the picture's side
 constexpr f32 FINISH_GLOW_ALPHA = 0.55f;    // the pool of light at its middle
 constexpr f32 FINISH_GLOW_INNER = 0.45f;    // ... full out to this part of its radius
 constexpr u8 FINISH_GLOW[3] = {70, 64, 84}; // a dusky violet, the Fates' and the heroes' dark
@@ -25,13 +24,13 @@ static f32 finish_edge_light(u8 panel, f32 u, f32 v)
 {
     f32 k = 1.0f;
     if (panel & PANEL_LEFT)
-        k = std::min(k, finish_smooth(0.0f, FINISH_REACH, u));
+        k = std::min(k, finish_smooth(0.0f, SCENE_FINISH_REACH, u));
     if (panel & PANEL_RIGHT)
-        k = std::min(k, finish_smooth(0.0f, FINISH_REACH, 1.0f - u));
+        k = std::min(k, finish_smooth(0.0f, SCENE_FINISH_REACH, 1.0f - u));
     if (panel & PANEL_TOP)
-        k = std::min(k, finish_smooth(0.0f, FINISH_REACH, v));
+        k = std::min(k, finish_smooth(0.0f, SCENE_FINISH_REACH, v));
     if (panel & PANEL_BOTTOM)
-        k = std::min(k, finish_smooth(0.0f, FINISH_REACH, 1.0f - v));
+        k = std::min(k, finish_smooth(0.0f, SCENE_FINISH_REACH, 1.0f - v));
     return k;
 }
 

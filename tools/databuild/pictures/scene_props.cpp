@@ -259,10 +259,10 @@ static void prop_steps(EmdModel &m)
 {
     // Marble and grey stone in turn, so each step's edge shows in a flat light.
     for (int k = 0; k < STEP_COUNT; k++)
-        emd_add_box(m, 0, prop_surface(k % 2 ? PROP_TEX_STONE : PROP_TEX_MARBLE), {0, 1.5f + 3.0f * k, STEP_RISE * 0.5f * (k + 1)},
-                    {9, 1.5f, STEP_RISE * 0.5f * (k + 1)});
+        emd_add_box(m, 0, prop_surface(k % 2 ? PROP_TEX_STONE : PROP_TEX_MARBLE),
+                    {0, STEP_DEPTH * (k + 0.5f), STEP_RISE * 0.5f * (k + 1)}, {9, STEP_DEPTH * 0.5f, STEP_RISE * 0.5f * (k + 1)});
     emd_add_box(m, 0, prop_surface(STEP_COUNT % 2 ? PROP_TEX_STONE : PROP_TEX_MARBLE),
-                {0, 3.0f * STEP_COUNT + 6.0f, STEP_LANDING_HEIGHT * 0.5f}, {9, 6.0f, STEP_LANDING_HEIGHT * 0.5f});
+                {0, STEP_DEPTH * STEP_COUNT + 6.0f, STEP_LANDING_HEIGHT * 0.5f}, {9, 6.0f, STEP_LANDING_HEIGHT * 0.5f});
 }
 
 static EmdModel prop_model(int prop)

@@ -253,9 +253,9 @@ static FigureShot scene_camera(const SceneDrawn *drawn, const SceneCamera &cam, 
     return shot;
 }
 
-// Where the cast's bounds fall on the picture once the row's camera has turned, raised and
+// Where the box lo..hi falls on the picture once the row's camera has turned, raised and
 // shifted the view: 0..1 across and down it.
-static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &shot)
+static SceneWindow scene_box_extent(const f32 lo[3], const f32 hi[3], const FigureShot &shot)
 {
     f32 f[3] = {shot.centre[0] - shot.eye[0], shot.centre[1] - shot.eye[1], shot.centre[2] - shot.eye[2]};
     f32 fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]), rl = std::sqrt(f[0] * f[0] + f[1] * f[1]);
@@ -268,7 +268,7 @@ static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &
     for (int corner = 0; corner < 8; corner++) {
         f32 d[3];
         for (int k = 0; k < 3; k++)
-            d[k] = (corner >> k & 1 ? drawn->hi[k] : drawn->lo[k]) - shot.eye[k];
+            d[k] = (corner >> k & 1 ? hi[k] : lo[k]) - shot.eye[k];
         f32 depth = d[0] * f[0] + d[1] * f[1] + d[2] * f[2];
         f32 x = (d[0] * r[0] + d[1] * r[1] + d[2] * r[2]) / (depth * t * aspect);
         f32 y = (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / (depth * t);
@@ -276,6 +276,25 @@ static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &
         extent.v0 = std::min(extent.v0, (1.0f - y) * 0.5f), extent.v1 = std::max(extent.v1, (1.0f - y) * 0.5f);
     }
     return extent;
+}
+
+static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &shot)
+{
+    return scene_box_extent(drawn->lo, drawn->hi, shot);
+}
+
+// Where each figure's own bounds fall on the picture, in the order of the row's cast.
+static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot, std::vector<SceneWindow> *out)
+{
+    out->clear();
+    for (int i = 0; i < drawn->count; i++) {
+        if (!drawn->tags[i].figure)
+            continue;
+        f32 lo[3], hi[3];
+        bounds_clear(lo, hi);
+        bounds_add_placed(lo, hi, &drawn->models[i], drawn->items[i].placement);
+        out->push_back(scene_box_extent(lo, hi, shot));
+    }
 }
 
 // How far the cast reaches from the window's middle, in window half sizes (1: to its edge).
@@ -352,7 +371,7 @@ static const FigureArena *scene_arena(int stage)
 }
 
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba, SceneWindow *cast)
+                  std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneWindow> *figures)
 {
     if (!figure_render_start())
         return false;
@@ -374,9 +393,10 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         FigureShot shot = scene_shot_held(&drawn, row, width, height, *window, look, &extent);
         if (cast)
             *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
+        if (figures)
+            scene_figure_extents(&drawn, shot, figures);
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         scene_tint(rgba, look.tint);
-        scene_panel_finish(rgba, width, height, row->panel, backdrop == BACKDROP_CLEAR, *window);
     } else {
         fprintf(stderr, "databuild: cannot render the scene %s\n", row->entry);
     }

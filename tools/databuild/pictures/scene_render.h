@@ -19,15 +19,32 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 // FIGURE_RENDER_MAX a side), its cast framed into the window. `clear` leaves the backdrop out
 // whatever the row says, as BACKDROP_CLEAR does: alpha 0 off the figures and props. `cast`,
 // when given, is where the cast's bounds fell on the picture (0..1 across and down it; a point
-// in the middle for a row with no one in it). False after a message when a figure, a prop or
+// in the middle for a row with no one in it); `figures`, when given, where each figure's own
+// bounds fell, in the order of the row's cast. False after a message when a figure, a prop or
 // an arena cannot be read.
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba, SceneWindow *cast = nullptr);
+                  std::vector<u8> *rgba, SceneWindow *cast = nullptr, std::vector<SceneWindow> *figures = nullptr);
+
+// The edges of a picture that the screen shows against black (a panel beside black, a
+// portrait on its own), as the story's scripts show them, finished in the story's one style:
+// a soft vignette into the black. A picture of figures alone on black gets, with any of them,
+// a soft pool of light behind its figures in place of the edges.
+enum ScenePanel : u8 {
+    PANEL_NONE = 0,
+    PANEL_LEFT = 1,
+    PANEL_RIGHT = 2,
+    PANEL_SIDES = 3,
+    PANEL_TOP = 4,
+    PANEL_BOTTOM = 8,
+    PANEL_ALL = 15
+};
+
+constexpr f32 SCENE_FINISH_REACH = 0.14f;   // the fade's reach from a finished edge, of the picture's side
 
 // Finishes the edges of a rendered picture (width x height RGBA, rows from the top) that the
-// row's panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0
-// off its figures) gets a soft pool of light behind its figures, centred on the window,
-// fading out before its edges. Called by scene_render (scene_finish.cpp).
+// panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0 off
+// its figures) gets a soft pool of light behind its figures, centred on the window, fading
+// out before its edges (scene_finish.cpp; called by story_frames.cpp).
 void scene_panel_finish(std::vector<u8> *rgba, int width, int height, u8 panel, bool clear, const SceneWindow &window);
 
 // A throne's dais, in the units of the figure it is sized to: an enthroned figure sits on

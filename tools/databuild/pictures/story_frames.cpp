@@ -13,7 +13,7 @@
 
 const StoryQuadShape &story_shape(const char *entry)
 {
-    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, STORY_GROUND_BANDED, SCENE_WHOLE},
+    static const StoryQuadShape whole = {"", 1, 1, {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, STORY_GROUND_SCENE, SCENE_WHOLE, PANEL_NONE},
                                          STORY_PICTURE_SIZE, nullptr};
     for (const StoryQuadShape &shape : story_quad_shapes())
         if (strcmp(shape.entry, entry) == 0)
@@ -47,8 +47,6 @@ constexpr f32 STORY_SHADE_SOFT = 0.03f; // the shade's soft edges, picture heigh
 constexpr f32 STORY_OFFER_SHADE = 0.7f;
 constexpr f32 STORY_EDGE_DIM = 0.4f;         // the light lost toward the quad's edge off the window
 constexpr f32 STORY_EDGE_DIM_REACH = 0.08f;  // ... over this much past the window, picture sizes
-constexpr int STORY_BAND = 7;           // the meander band's width, pixels
-constexpr f32 STORY_EDGE_SHOWN = 0.005f;
 
 // How far inside the rows v0..v1 the texture row v lies: 1 inside, 0 outside, soft between.
 static f32 story_rows_in(f32 v0, f32 v1, f32 v)
@@ -63,7 +61,7 @@ static f32 story_rows_in(f32 v0, f32 v1, f32 v)
 // toward the quad's edge, so the edge that comes first is never the brightest line it brings.
 static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band)
 {
-    bool opaque = frame.ground == STORY_GROUND_BANDED || frame.ground == STORY_GROUND_PLAIN;
+    bool opaque = frame.ground == STORY_GROUND_SCENE;
     for (int y = 0; y < c.h; y++) {
         f32 v = (y + 0.5f) / c.h;
         f32 row = 1.0f;
@@ -83,27 +81,6 @@ static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band
     }
 }
 
-// A gold meander band along the top and the bottom edge of the quad where the screen shows
-// them (the window reaches the picture's edge), as a vase's bands run; none where the quad
-// runs on past the screen, so a picture slid in under another brings no line across it, and
-// none down the sides, where halves cut from one picture meet.
-static void story_borders(PaintCanvas &c, const StoryFrame &frame)
-{
-    static const PaintCanvas key = paint_meander(paint_rgb(40, 24, 14), paint_rgb(205, 160, 70), 5);
-    constexpr int KEY_TOP = PAINT_SIZE / 2 - 14, KEY_ROWS = 28;
-    const bool shown[2] = {frame.v0 <= STORY_EDGE_SHOWN, frame.v1 >= 1.0f - STORY_EDGE_SHOWN};
-    for (int side = 0; side < 2; side++) {
-        if (!shown[side])
-            continue;
-        for (int depth = 0; depth < STORY_BAND; depth++) {
-            int y = side == 0 ? depth : c.h - 1 - depth;
-            int row = KEY_TOP + depth * KEY_ROWS / STORY_BAND;
-            for (int x = 0; x < c.w; x++)
-                paint_pixel(c, x, y) = key.px[static_cast<size_t>(row) * key.w + x * 2 % key.w];
-        }
-    }
-}
-
 constexpr f32 STORY_OWN_GROUND_REACH = 0.25f;   // the own ground's reach past the cast, picture sizes
 constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window and the quad's edges
 
@@ -111,13 +88,13 @@ constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window an
 // ground of the picture it lies over, opaque round the cast and fading out softly past it, so
 // it meets that picture while both show and still stands on something once it is gone.
 static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, const SceneWindow &window, int width,
-                             int height, std::vector<u8> *rgba, SceneWindow *cast)
+                             int height, std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneWindow> *figures)
 {
     const SceneRow *under = shape.laid_over ? story_scene_row(shape.laid_over) : nullptr;
     SceneRow grounded = *row;
     grounded.backdrop = under && under->backdrop != BACKDROP_CLEAR ? under->backdrop : static_cast<u8>(BACKDROP_SKY);
     grounded.stage = under ? under->stage : -1;
-    if (!scene_render(&grounded, width, height, &window, false, rgba, cast))
+    if (!scene_render(&grounded, width, height, &window, false, rgba, cast, figures))
         return false;
     // Nothing of it along the quad's own edges (it adds no edge to the picture it lies over),
     // nor above or below the part the screen shows while its lines are read; across, it
@@ -137,7 +114,7 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
 }
 
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
-                         SceneWindow *cast)
+                         SceneWindow *cast, std::vector<SceneWindow> *figures)
 {
     int width = 0, height = 0;
     story_canvas_size(shape, &width, &height);
@@ -146,10 +123,11 @@ bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool 
     bool over = frame.ground == STORY_GROUND_NONE || frame.ground == STORY_GROUND_OWN;
     std::vector<u8> rgba;
     SceneWindow fell = {};
-    bool made = frame.ground == STORY_GROUND_OWN ? story_own_ground(row, shape, window, width, height, &rgba, &fell)
-                                                 : scene_render(row, width, height, &window, over, &rgba, &fell);
+    bool made = frame.ground == STORY_GROUND_OWN ? story_own_ground(row, shape, window, width, height, &rgba, &fell, figures)
+                                                 : scene_render(row, width, height, &window, over, &rgba, &fell, figures);
     if (!made)
         return false;
+    scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window);
     if (cast)
         *cast = fell;
     *out = paint_canvas(width, height, paint_rgb(0, 0, 0));
@@ -161,7 +139,5 @@ bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool 
                           : paint_rgb(static_cast<int>(p[0] * a), static_cast<int>(p[1] * a), static_cast<int>(p[2] * a));
     }
     story_shade(*out, frame, offer_band);
-    if (frame.ground == STORY_GROUND_BANDED)
-        story_borders(*out, frame);
     return true;
 }

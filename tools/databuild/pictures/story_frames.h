@@ -16,9 +16,8 @@ constexpr int STORY_PICTURE_MAX = 512;
 // Where a story picture's scene lies on its texture. A quad larger than the screen, or one
 // that slides or drifts, shows only part of its texture: the cast is framed into that part.
 enum StoryGround : u8 {
-    STORY_GROUND_BANDED,  // a scene, and meander bands along the quad's top and bottom where they show
-    STORY_GROUND_PLAIN,   // a scene only: a quad that zooms would carry its bands across the screen
-    STORY_GROUND_NONE,    // drawn over another picture: only the figures, the rest transparent
+    STORY_GROUND_SCENE = 1,   // a scene, its edges the screen shows against black finished (the numbers stand in story-casts.txt)
+    STORY_GROUND_NONE,    // only the figures, the rest transparent: over another picture, or alone on black
     STORY_GROUND_OWN      // drawn over a picture that fades first: the figures on a ground of their own
 };
 struct StoryFrame {
@@ -26,6 +25,7 @@ struct StoryFrame {
     f32 shade_v0, shade_v1;   // rows under the narration, darkened (none when v1 <= v0)
     StoryGround ground;
     SceneWindow seen;         // all of it the screen shows once it is in (more shows only while it slides)
+    u8 panel;                 // ScenePanel: its edges the screen ever shows against black, finished
 };
 
 struct StoryQuadShape {
@@ -46,7 +46,8 @@ constexpr const char *STORY_HALF_RIGHT = "intro/clash01.tga";
 // picture the part of it the screen shows while the lines it is the picture on top for are
 // typed (clipped to the screen, above the narration, below an ending's offer band, and apart
 // from the other pictures with figures shown beside it), its narration rows, its size on the
-// screen and its ground. Made once, on the first call.
+// screen, its ground and the edges of it the screen ever shows with nothing opaque beyond
+// them. Made once, on the first call.
 const std::vector<StoryQuadShape> &story_quad_shapes();
 
 // The entry's shape; a square picture shown whole for an entry on no listed quad.
@@ -60,12 +61,12 @@ void story_canvas_size(const StoryQuadShape &shape, int *width, int *height);
 const SceneRow *story_scene_row(const char *entry);
 
 // The row rendered for its quad: the cast framed into the window, the narration rows
-// darkened (and the window's top on a character ending's picture, `offer_band`), a meander
-// band only along an edge of the quad the screen shows, transparent off the figures for a
-// picture drawn over another. `cast`, when given, is where the cast fell (0..1 across and
-// down). False after a message.
+// darkened (and the window's top on a character ending's picture, `offer_band`), the edges
+// the screen shows against black finished in the story's one style (scene_panel_finish),
+// transparent off the figures for a picture of figures only. `cast`, when given, is where the
+// cast fell (0..1 across and down), `figures` where each figure did. False after a message.
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
-                         SceneWindow *cast = nullptr);
+                         SceneWindow *cast = nullptr, std::vector<SceneWindow> *figures = nullptr);
 
 // story_sheets.cpp: the screen boards (figure-sheets/screens-<script>.jpg beside the data set),
 // every page of every script as the game draws it when its last word is typed, beside its

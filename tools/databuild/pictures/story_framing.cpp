@@ -22,6 +22,9 @@ constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
 constexpr int SIZE_STEP = 64;          // picture sizes are multiples of this
+constexpr f32 COVERS = 0.5f;           // a picture this strong beyond an edge hides the black there
+constexpr f32 EDGE_IN = 0.02f;         // an edge this far inside the screen (story units) shows
+constexpr int EDGE_SAMPLES = 24;       // points looked at along an edge
 
 // One picture on the screen in one tick: its whole rectangle (both halves of a picture in
 // two), the part of it a quad draws, its alpha and its drawing order.
@@ -30,7 +33,6 @@ struct OnScreen {
     StoryRect whole, drawn;
     f32 alpha;
     int order;
-    bool zooms;
     bool settled;    // an ending's picture at rest (or a quad: always)
     bool fading_out;
 };
@@ -45,7 +47,8 @@ struct Seen {
     SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
     f32 shade_v0 = 1, shade_v1 = 0;
     f32 need_w = 0, need_h = 0;     // the largest it stands on the screen, pixels
-    bool zooms = false, ending = false;
+    u8 panel = PANEL_NONE;          // its edges the screen ever shows against black
+    bool ending = false;
     bool over_ground = false, outlives = false;
     const char *laid_over = nullptr;
 };
@@ -140,8 +143,8 @@ static f32 ground_under(const std::vector<OnScreen> &shown, size_t i, const char
     return best;
 }
 
-// What the screen shows of a picture on it at all: how large it stands, whether it zooms, and
-// (once it is in) which part of it shows.
+// What the screen shows of a picture on it at all: how large it stands and (once it is in)
+// which part of it shows.
 static void seen_widen(Seen *s, const OnScreen &o)
 {
     const StoryRect screen = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_H, -STORY_SCREEN_HALF_H};
@@ -153,7 +156,54 @@ static void seen_widen(Seen *s, const OnScreen &o)
     s->on_screen = s->on_screen || o.settled;
     s->need_w = std::max(s->need_w, s->width / (2.0f * STORY_SCREEN_HALF_W) * SCREEN_W);
     s->need_h = std::max(s->need_h, s->height / (2.0f * STORY_SCREEN_HALF_H) * SCREEN_H);
-    s->zooms = s->zooms || o.zooms;
+}
+
+// Whether another picture with a ground of its own, strong enough to hide the black, covers
+// the point x, y.
+static bool covered(const std::vector<OnScreen> &shown, size_t i, f32 x, f32 y)
+{
+    for (size_t j = 0; j < shown.size(); j++) {
+        const StoryRect &r = shown[j].drawn;
+        if (j != i && shown[j].alpha >= COVERS && has_ground(shown[j].entry) && x >= r.left && x <= r.right &&
+            y >= r.bottom && y <= r.top)
+            return true;
+    }
+    return false;
+}
+
+// Whether the picture's edge at `at` (x for a side, y for the top or bottom; `out` the way
+// out of the picture) shows on the screen with black beyond some of it, along `from` to `to`.
+static bool edge_on_black(const std::vector<OnScreen> &shown, size_t i, bool side, f32 at, f32 out, f32 from, f32 to)
+{
+    f32 half = side ? STORY_SCREEN_HALF_W : STORY_SCREEN_HALF_H, across = side ? STORY_SCREEN_HALF_H : STORY_SCREEN_HALF_W;
+    from = std::max(from, -across), to = std::min(to, across);
+    if (std::fabs(at) > half - EDGE_IN || to <= from)
+        return false;
+    for (int k = 0; k < EDGE_SAMPLES; k++) {
+        f32 along = from + (to - from) * (k + 0.5f) / EDGE_SAMPLES, beyond = at + out * EDGE_IN;
+        if (!(side ? covered(shown, i, beyond, along) : covered(shown, i, along, beyond)))
+            return true;
+    }
+    return false;
+}
+
+// The edges of picture i the screen shows against black now (ScenePanel flags): the edges of
+// the whole picture, where the part of it drawn reaches them (the cut between two halves is
+// no edge of the picture).
+static u8 edges_on_black(const std::vector<OnScreen> &shown, size_t i)
+{
+    const StoryRect &w = shown[i].whole, &d = shown[i].drawn;
+    constexpr f32 SAME = 0.001f;
+    u8 panel = PANEL_NONE;
+    if (std::fabs(d.left - w.left) < SAME && edge_on_black(shown, i, true, w.left, -1.0f, w.bottom, w.top))
+        panel |= PANEL_LEFT;
+    if (std::fabs(d.right - w.right) < SAME && edge_on_black(shown, i, true, w.right, 1.0f, w.bottom, w.top))
+        panel |= PANEL_RIGHT;
+    if (edge_on_black(shown, i, false, w.top, 1.0f, d.left, d.right))
+        panel |= PANEL_TOP;
+    if (edge_on_black(shown, i, false, w.bottom, -1.0f, d.left, d.right))
+        panel |= PANEL_BOTTOM;
+    return panel;
 }
 
 // What one tick shows, noted against each picture on the screen; `moment`: a line's last word
@@ -172,6 +222,8 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         if (o.alpha <= 0.0f)
             continue;
         seen_widen(&s, o);
+        if (o.alpha >= SHOWN_ALPHA && o.settled)
+            s.panel |= edges_on_black(shown, i);
         const char *under = nullptr;
         f32 ground = ground_under(shown, i, &under);
         if (o.alpha >= SHOWN_ALPHA && ground >= LAID_OVER) {
@@ -185,7 +237,9 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         f32 x0 = -1e9f, x1 = 1e9f;
         if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
             cell_of(shown, i, &x0, &x1);
-        SceneWindow w = window_on(o.whole, o.drawn, room, x0, x1);
+        // The cast is framed into the whole picture: a picture in two halves shows its other
+        // half a page later, and the figures standing there wait for it.
+        SceneWindow w = window_on(o.whole, o.whole, room, x0, x1);
         f32 h = o.whole.top - o.whole.bottom;
         s.shade_v0 = std::min(s.shade_v0, (o.whole.top - lines.top) / h);
         s.shade_v1 = std::max(s.shade_v1, (o.whole.top - lines.bottom) / h);
@@ -222,7 +276,6 @@ static void halves_join(OnScreen *into, const OnScreen &half)
         into->drawn = {std::min(into->drawn.left, half.drawn.left), std::max(into->drawn.right, half.drawn.right),
                        std::max(into->drawn.top, half.drawn.top), std::min(into->drawn.bottom, half.drawn.bottom)};
     into->alpha = std::max(into->alpha, half.alpha);
-    into->zooms = into->zooms || half.zooms;
     into->fading_out = into->fading_out && half.fading_out;
 }
 
@@ -243,9 +296,8 @@ static std::vector<OnScreen> quads_shown(const char *const slots[])
             whole.left -= w;
             entry = STORY_HALF_LEFT;
         }
-        bool zooms = (q.flags & QUAD_MOVE) && q.velocity[2] != 0.0f;
         bool fading_out = (q.flags & QUAD_FADE) && q.alpha_step < 0.0f;
-        OnScreen half = {entry, whole, r, q.alpha, static_cast<int>(i), zooms, true, fading_out};
+        OnScreen half = {entry, whole, r, q.alpha, static_cast<int>(i), true, fading_out};
         auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
         if (same == shown.end())
             shown.push_back(half);
@@ -281,10 +333,10 @@ static std::vector<OnScreen> ending_shown(int id)
     // The picture coming in shows as much as its fade: the first fades in, a later one is
     // uncovered by the one going out, drawn over it at the rest.
     if (current)
-        shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, false, f >= AT_REST, false});
+        shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, f >= AT_REST, false});
     const char *previous = ending_prev_texture < ENDING_PICTURES ? ending_scripts[id][ending_prev_texture].entry : nullptr;
     if (ending_texture > 0 && previous)
-        shown.push_back({previous, ending_prev_rect, ending_prev_rect, 1.0f - f, 1, false, true, true});
+        shown.push_back({previous, ending_prev_rect, ending_prev_rect, 1.0f - f, 1, true, true});
     return shown;
 }
 
@@ -311,6 +363,23 @@ static int long_side(const Seen &s)
     return std::clamp(side, STORY_PICTURE_SIZE, STORY_PICTURE_MAX);
 }
 
+// The window kept out of the darker half of the fade along each finished edge, so no figure
+// stands in the dark there; as it was where that leaves too little.
+static SceneWindow window_clear_of_fade(const SceneWindow &w, u8 panel)
+{
+    constexpr f32 KEEP = SCENE_FINISH_REACH * 0.5f;
+    SceneWindow in = w;
+    if (panel & PANEL_LEFT)
+        in.u0 = std::max(in.u0, KEEP);
+    if (panel & PANEL_RIGHT)
+        in.u1 = std::min(in.u1, 1.0f - KEEP);
+    if (panel & PANEL_TOP)
+        in.v0 = std::max(in.v0, KEEP);
+    if (panel & PANEL_BOTTOM)
+        in.v1 = std::min(in.v1, 1.0f - KEEP);
+    return in.u1 - in.u0 < NARROWEST || in.v1 - in.v0 < NARROWEST ? w : in;
+}
+
 static StoryQuadShape shape_of(const Seen &s)
 {
     SceneWindow w = s.subject ? s.window : s.shown ? s.shown_window : SCENE_WHOLE;
@@ -321,13 +390,18 @@ static StoryQuadShape shape_of(const Seen &s)
         if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST)
             w = SCENE_WHOLE;
     }
-    StoryGround ground = s.zooms ? STORY_GROUND_PLAIN : STORY_GROUND_BANDED;
+    StoryGround ground = STORY_GROUND_SCENE;
     const SceneRow *row = story_scene_row(s.entry);
     if (row && row->backdrop == BACKDROP_CLEAR)
         ground = s.outlives ? STORY_GROUND_OWN : STORY_GROUND_NONE;
+    // Figures laid over a ground bring no edge of their own: the ground has them. Figures alone
+    // on black get their pool of light; figures on a ground of their own, their edges faded.
+    u8 panel = ground == STORY_GROUND_NONE && s.over_ground ? static_cast<u8>(PANEL_NONE) : s.panel;
+    if (ground != STORY_GROUND_NONE)
+        w = window_clear_of_fade(w, panel);
     f32 shade0 = std::clamp(s.shade_v0, 0.0f, 1.0f), shade1 = std::clamp(s.shade_v1, 0.0f, 1.0f);
     SceneWindow seen = s.on_screen ? window_meet(s.seen, SCENE_WHOLE) : SCENE_WHOLE;
-    return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground, seen}, long_side(s),
+    return {s.entry, s.width, s.height, {w.u0, w.u1, w.v0, w.v1, shade0, shade1, ground, seen, panel}, long_side(s),
             ground == STORY_GROUND_OWN ? s.laid_over : nullptr};
 }
 

@@ -14,6 +14,16 @@ static constexpr SceneFigure hero(u8 who, f32 heading)
 // The round step a figure on its own stands on: the Fates and the heroes' portraits.
 constexpr ScenePropAt PLINTH = prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f);
 
+// The tiers the gods watch the tournament from: marble steps at the far edge of an arena,
+// scaled up to stands; a god on step k (1..STEP_COUNT) stands in the middle of its tread.
+constexpr f32 TIERS_Y = 30.0f, TIERS_SCALE = 5.0f;
+static constexpr SceneFigure on_tier(SceneFigure f, int step)
+{
+    f.y = TIERS_Y + TIERS_SCALE * STEP_DEPTH * (step - 0.5f);
+    f.z = TIERS_SCALE * STEP_RISE * step;
+    return f;
+}
+
 constexpr SceneCamera FRONT = view(1.0f);
 constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the frame
 
@@ -26,11 +36,11 @@ const SceneRow intro_scenes[] = {
     // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
     // Atropos, between and before them, opens her shears.
     {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, -35), END_OF_CAST}, {PLINTH, NO_PROPS},
-     FRONT, PANEL_ALL},
+     FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT, PANEL_ALL},
+     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT},
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
-     {PLINTH, NO_PROPS}, view(1.35f, -0.12f), PANEL_ALL},
+     {PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
 
     // "It happened once, that Ares ... grew weary of the long peace": Olympus, and high on it
     // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
@@ -86,31 +96,31 @@ const SceneRow intro_scenes[] = {
      {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 14, 2, -40), END_OF_CAST},
      {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f),
       NO_PROPS},
-     FRONT, PANEL_SIDES},
+     FRONT},
 
-    // "The crowds of heaven gathered to watch": the gods in three tiers, giants, at the far
-    // edge of an arena, cheering and calling; over its right side a champion, Odysseus, on
-    // guard with his goddess Athena towering behind him.
+    // "The crowds of heaven came to watch": the gods on the marble tiers at the far edge of an
+    // arena, row above row, cheering and calling, Zeus between Hera and Poseidon at the top;
+    // over its right side a champion, Odysseus, on guard with his goddess Athena behind him.
     {"intro/hefesto01.tga", BACKDROP_ARENA, STAGE_ATHENS,
-     {posed(WHO_HERA, SCENE_SPEAK, -96, 92, 15, 2.6f), posed(WHO_ZEUS, SCENE_STAND, -48, 94, 5, 2.8f),
-      posed(WHO_APOLLO, SCENE_CHEER, 0, 92, 0, 2.6f), posed(WHO_POSEIDON, SCENE_STAND, 48, 94, -5, 2.7f),
-      posed(WHO_APHRODITE, SCENE_CHEER, 96, 92, -15, 2.5f),
-      posed(WHO_HERMES, SCENE_CHEER, -72, 74, 10, 2.4f), posed(WHO_DEMETER, SCENE_SPEAK, -24, 74, 5, 2.4f),
-      posed(WHO_ARTEMIS, SCENE_CHEER, 24, 74, -5, 2.4f), posed(WHO_HADES, SCENE_STAND, 72, 74, -10, 2.5f),
-      posed(WHO_HEPHAESTUS, SCENE_CHEER, -48, 54, 10, 2.3f), posed(WHO_PHOBOS, SCENE_RAISE, 48, 54, -10, 2.3f),
+     {on_tier(posed(WHO_HERA, SCENE_SPEAK, -22, 0, 10, 1.5f), 3), on_tier(posed(WHO_ZEUS, SCENE_STAND, 0, 0, 0, 1.65f), 3),
+      on_tier(posed(WHO_POSEIDON, SCENE_STAND, 22, 0, -10, 1.55f), 3),
+      on_tier(posed(WHO_APOLLO, SCENE_CHEER, -33, 0, 10, 1.5f), 2), on_tier(posed(WHO_APHRODITE, SCENE_CHEER, -11, 0, 5, 1.45f), 2),
+      on_tier(posed(WHO_ARTEMIS, SCENE_CHEER, 11, 0, -5, 1.45f), 2), on_tier(posed(WHO_HADES, SCENE_STAND, 33, 0, -10, 1.5f), 2),
+      on_tier(posed(WHO_HERMES, SCENE_CHEER, -33, 0, 10, 1.45f), 1), on_tier(posed(WHO_DEMETER, SCENE_SPEAK, -11, 0, 5, 1.45f), 1),
+      on_tier(posed(WHO_HEPHAESTUS, SCENE_CHEER, 11, 0, -5, 1.45f), 1), on_tier(posed(WHO_PHOBOS, SCENE_RAISE, 33, 0, -10, 1.45f), 1),
       END_OF_CAST},
-     {NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.4f)},
+     {prop(PROP_STEPS, 0, TIERS_Y, 0, 0, TIERS_SCALE), NO_PROPS}, view(1.0f, 0.0f, 0.0f, 0.5f)},
     {"intro/hefesto02.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ATHENA, SCENE_RAISE, 4, 14, -25, 1.3f),
       moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
      {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
 
     // The six heroes, each full length on a tall picture of its own, weapon raised.
-    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
-    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO, PANEL_ALL},
+    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
