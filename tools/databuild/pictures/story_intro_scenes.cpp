@@ -35,7 +35,7 @@ const SceneRow intro_scenes[] = {
     // The three Moirae, each on a picture of her own: Clotho stands on the right of the three
     // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
     // Atropos, between and before them, opens her shears.
-    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, -35), END_OF_CAST}, {PLINTH, NO_PROPS},
+    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, 35), END_OF_CAST}, {PLINTH, NO_PROPS},
      FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
      {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT},
