@@ -18,6 +18,9 @@ constexpr f32 TOP_ALPHA = 0.01f;       // pictures this close in alpha are on to
 constexpr f32 SIDE_BY_SIDE = 0.5f;     // pictures this strong share the screen
 constexpr f32 AT_REST = 0.9f;          // an ending's picture this far in has stopped sliding
 constexpr f32 NARROWEST = 0.05f;       // a window narrower than this (of the picture) is a fault
+constexpr f32 SLIDING_SHOWS = 0.5f;    // a picture sliding in that shows this much of itself (across
+                                       // and down) while a line is read frames its cast there too
+constexpr f32 SLIDE_ROOM = 0.45f;      // ...while that leaves its cast this much room at rest
 constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
@@ -43,6 +46,8 @@ struct Seen {
     f32 width = 0, height = 0;
     bool subject = false, shown = false;
     SceneWindow window = {0, 1, 0, 1}, shown_window = {0, 1, 0, 1};
+    bool slid = false;                       // read over while sliding in
+    SceneWindow slide_window = {0, 1, 0, 1};  // what of it shows then, at every such line
     bool on_screen = false;
     SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
     f32 shade_v0 = 1, shade_v1 = 0;
@@ -206,6 +211,17 @@ static u8 edges_on_black(const std::vector<OnScreen> &shown, size_t i)
     return panel;
 }
 
+// An ending's first lines are read while its picture still slides in: what shows of it then,
+// when that is a good part of it, is where its cast had best stand, seen then and at rest.
+static void slide_note(Seen *s, const OnScreen &o, const StoryRect &room)
+{
+    SceneWindow w = window_on(o.whole, o.drawn, room, -1e9f, 1e9f);
+    if (w.u1 - w.u0 < SLIDING_SHOWS || w.v1 - w.v0 < SLIDING_SHOWS)
+        return;
+    s->slide_window = s->slid ? window_meet(s->slide_window, w) : w;
+    s->slid = true;
+}
+
 // What one tick shows, noted against each picture on the screen; `moment`: a line's last word
 // has just been typed, and what the screen shows of the pictures now is what frames them.
 static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment)
@@ -232,6 +248,8 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         }
         if (s.over_ground && o.alpha >= 0.5f && ground < o.alpha - FADES_FIRST)
             s.outlives = true;
+        if (moment && ending && !o.settled && o.alpha >= SHOWN_ALPHA)
+            slide_note(&s, o, room);
         if (!moment || o.alpha < SHOWN_ALPHA || !o.settled)
             continue;
         f32 x0 = -1e9f, x1 = 1e9f;
@@ -383,6 +401,11 @@ static SceneWindow window_clear_of_fade(const SceneWindow &w, u8 panel)
 static StoryQuadShape shape_of(const Seen &s)
 {
     SceneWindow w = s.subject ? s.window : s.shown ? s.shown_window : SCENE_WHOLE;
+    if (s.slid) {
+        SceneWindow both = window_meet(w, s.slide_window);
+        if (both.u1 - both.u0 >= SLIDE_ROOM && both.v1 - both.v0 >= SLIDE_ROOM)
+            w = both;
+    }
     if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST) {
         fprintf(stderr, "databuild: %s: the part the screen shows while its lines are typed is %.2f by %.2f of it; framed into the part it shows at all\n",
                 s.entry, w.u1 - w.u0, w.v1 - w.v0);
