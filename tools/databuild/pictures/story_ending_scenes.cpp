@@ -170,7 +170,7 @@ const SceneRow ending_scenes[] = {
     {"finales/minotaurof2.jpg", BACKDROP_SKY, -1,
      {posed(CHARACTER_MINOTAUR, SCENE_WALK, 0, 0, 70),
       END_OF_CAST},
-     {prop(PROP_SUN, 18, 30, 24, 0), prop(PROP_ROCK, -16, 6, 0, 0, 0.7f), NO_PROPS},
+     {prop(PROP_SUN, -34, 60, 47, 0, 0.8f), prop(PROP_ROCK, -16, 6, 0, 0, 0.7f), NO_PROPS},
      view(0.9f, 0.0f, 0.15f)},
     // Free under the sun: the Minotaur rests on a rock by the sea; the shepherds' children
     // have climbed up to look at it, a shepherd behind them.
