@@ -295,15 +295,19 @@ static FigurePose pose_block(PoseKind kind, f32 t)
     return pose_path(path, 2, t);
 }
 
-// Struck, standing or crouched: thrown back, then halfway home again.
+// The arms a blow flings out from the sides (a roll below 0 swings a hanging arm out: above
+// 0 the arms crossed before the chest and the weapons over the knees).
+constexpr f32 HIT_ARMS_OUT = -25.0f, EDGE_ARMS_OUT = -30.0f;   // degrees
+
+// Struck, standing or crouched: thrown back, the arms flung out, then halfway home again.
 static FigurePose pose_hit(PoseKind kind, f32 t)
 {
     FigurePose base = stance();
     FigurePose struck = kind == POSE_HIT ? base : crouch();
     lean(struck, PART_CHEST, -20);
     lean(struck, PART_HEAD, -20);
-    arm_r(struck, 20, 40, 0, 30, 0);
-    arm_l(struck, 20, 40, 0, 30, 0);
+    arm_r(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
+    arm_l(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
     struck.shift.y = 1.0f;
     FigurePose path[2] = {struck, pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f)};
     return pose_path(path, 2, t);
@@ -346,14 +350,14 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     return pose_path(path, 5, t);
 }
 
-// Slammed against the arena's edge, bounced off it and down into the crouch.
+// Slammed against the arena's edge, the arms flung out, bounced off it and down into the crouch.
 static FigurePose pose_edge_hit(f32 t)
 {
     FigurePose base = stance();
     FigurePose slammed = base, bounced = base;
     lean(slammed, PART_CHEST, -30);
-    arm_r(slammed, 30, 50, 0, 20, 0);
-    arm_l(slammed, 30, 50, 0, 20, 0);
+    arm_r(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
+    arm_l(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
     slammed.shift.y = 1.5f;
     lean(bounced, PART_CHEST, 30);
     bounced.shift.y = -1.0f;

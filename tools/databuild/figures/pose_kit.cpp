@@ -238,6 +238,9 @@ FigurePose guard(FigurePose p)
     return p;
 }
 
+// Out from the sides (a roll below 0 takes a hanging arm out): rolled in, the hands lay on the
+// belly and the weapons over the knees.
+constexpr f32 LYING_ARMS_OUT = -15.0f;
 constexpr f32 LYING_FOREARM_TWIST = 90.0f;
 constexpr f32 LYING_HAND_TWIST = 90.0f;
 
@@ -250,8 +253,8 @@ FigurePose lying()
     FigurePose p = stance();
     lean(p, PART_PELVIS, -90);
     lean(p, PART_CHEST, 0);
-    arm_r(p, -6, 15, 0, 0, 4);
-    arm_l(p, -6, 15, 0, 0, 4);
+    arm_r(p, -6, LYING_ARMS_OUT, 0, 0, 4);
+    arm_l(p, -6, LYING_ARMS_OUT, 0, 0, 4);
     // Turned on their long axes: a shield on the forearm and an axe's blade lie flat.
     turn(p, PART_FOREARM_L, 0, 0, LYING_FOREARM_TWIST);
     turn(p, PART_HAND_R, 4, 0, LYING_HAND_TWIST);
