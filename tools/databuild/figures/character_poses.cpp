@@ -18,7 +18,7 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
     switch (kind) {
     case POSE_IDLE:
         lean(p, PART_CHEST, 5 + 2.5f * s);
-        arm_r(p, 2 * s, 12, 0, 20 + 4 * s, 5);
+        arm_r(p, 2 * s, ARM_HANG_OUT, 0, 20 + 4 * s, 5);
         p.shift.z = -0.3f - 0.2f * (1 - c);
         return p;
     case POSE_WALK:
@@ -27,7 +27,7 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
         // other's feet.
         f32 d = kind == POSE_WALK ? 1.0f : -1.0f;
         legs(p, 18 * s * d, -22 * (1 + c * d) * 0.5f - 5, -18 * s * d, -22 * (1 - c * d) * 0.5f - 5);
-        arm_l(p, -12 * s * d, 12, 0, 20, 5);
+        arm_l(p, -12 * s * d, ARM_HANG_OUT, 0, 20, 5);
         p.shift.z = -0.3f - 0.3f * std::fabs(c);
         return p;
     }
@@ -40,8 +40,8 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
     case POSE_CHARGE:
         lean(p, PART_CHEST, 35);
         lean(p, PART_HEAD, 30);
-        arm_r(p, 60, 10, 0, 40, 0);
-        arm_l(p, -20, 10, 0, 40, 0);
+        arm_r(p, 60, ARM_HANG_OUT, 0, 40, 0);
+        arm_l(p, -20, ARM_HANG_OUT, 0, 40, 0);
         legs(p, 45 * s, -35 * (1 + c) * 0.5f - 10, -45 * s, -35 * (1 - c) * 0.5f - 10);
         p.shift = {0, -1.0f, -0.6f - 0.4f * std::fabs(c)};
         return p;
@@ -245,7 +245,7 @@ static FigurePose pose_dash(PoseKind kind, f32 t)
     FigurePose base = stance();
     f32 d = kind == POSE_DASH ? 1.0f : -1.0f;
     lean(base, PART_CHEST, 22 * d);
-    arm_r(base, 25 - 45 * d, 10, 0, 50, 20);
+    arm_r(base, 25 - 45 * d, ARM_HANG_OUT, 0, 50, 20);
     FigurePose stride[2] = {base, base};
     legs(stride[0], 50 * d, -40, -35 * d, -30);
     legs(stride[1], -30 * d, -40, 45 * d, -30);
@@ -295,15 +295,19 @@ static FigurePose pose_block(PoseKind kind, f32 t)
     return pose_path(path, 2, t);
 }
 
-// Struck, standing or crouched: thrown back, then halfway home again.
+// The arms a blow flings out from the sides (a roll below 0 swings a hanging arm out: above
+// 0 the arms crossed before the chest and the weapons over the knees).
+constexpr f32 HIT_ARMS_OUT = -25.0f, EDGE_ARMS_OUT = -30.0f;   // degrees
+
+// Struck, standing or crouched: thrown back, the arms flung out, then halfway home again.
 static FigurePose pose_hit(PoseKind kind, f32 t)
 {
     FigurePose base = stance();
     FigurePose struck = kind == POSE_HIT ? base : crouch();
     lean(struck, PART_CHEST, -20);
     lean(struck, PART_HEAD, -20);
-    arm_r(struck, 20, 40, 0, 30, 0);
-    arm_l(struck, 20, 40, 0, 30, 0);
+    arm_r(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
+    arm_l(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
     struck.shift.y = 1.0f;
     FigurePose path[2] = {struck, pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f)};
     return pose_path(path, 2, t);
@@ -346,14 +350,14 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     return pose_path(path, 5, t);
 }
 
-// Slammed against the arena's edge, bounced off it and down into the crouch.
+// Slammed against the arena's edge, the arms flung out, bounced off it and down into the crouch.
 static FigurePose pose_edge_hit(f32 t)
 {
     FigurePose base = stance();
     FigurePose slammed = base, bounced = base;
     lean(slammed, PART_CHEST, -30);
-    arm_r(slammed, 30, 50, 0, 20, 0);
-    arm_l(slammed, 30, 50, 0, 20, 0);
+    arm_r(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
+    arm_l(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
     slammed.shift.y = 1.5f;
     lean(bounced, PART_CHEST, 30);
     bounced.shift.y = -1.0f;
@@ -408,7 +412,7 @@ static FigurePose pose_win_2(f32 t)
     FigurePose base = stance();
     FigurePose bow = base, salute = base;
     lean(bow, PART_CHEST, 35);
-    arm_r(bow, 10, 10, 0, 20, 0);
+    arm_r(bow, 10, ARM_HANG_OUT, 0, 20, 0);
     arm_r(salute, 100, 0, -60, 90, 0);
     lean(salute, PART_CHEST, -5);
     FigurePose path[3] = {base, bow, salute};
@@ -421,8 +425,8 @@ static FigurePose pose_time_over()
     FigurePose base = stance();
     lean(base, PART_CHEST, 25);
     lean(base, PART_HEAD, 30);
-    arm_r(base, 5, 10, 0, 10, 0);
-    arm_l(base, 5, 10, 0, 10, 0);
+    arm_r(base, 5, ARM_HANG_OUT, 0, 10, 0);
+    arm_l(base, 5, ARM_HANG_OUT, 0, 10, 0);
     kneel(base, 15, -25, 0.6f);
     return base;
 }
@@ -462,8 +466,8 @@ static FigurePose pose_alternating(PoseKind kind, int step, f32 t)
     if (kind == POSE_STUNNED) {
         lean(p, PART_CHEST, 10, 12 * side);
         lean(p, PART_HEAD, 10, 18 * side);
-        arm_r(p, 5, 10, 0, 10, 0);
-        arm_l(p, 5, 10, 0, 10, 0);
+        arm_r(p, 5, ARM_HANG_OUT, 0, 10, 0);
+        arm_l(p, 5, ARM_HANG_OUT, 0, 10, 0);
         kneel(p, 20, -30, 0.8f);
         return p;
     }

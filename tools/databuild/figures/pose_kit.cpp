@@ -13,8 +13,8 @@ constexpr f32 UNITS_PER_DEGREE = 256.0f / 360.0f;
 // The engine turns a bone by its key angles through the game library's quaternions; these
 // signs make the pose tables below read as written: a positive pitch swings a hanging limb
 // toward the figure's front (-y), a positive roll swings a hanging limb in toward the figure's
-// middle (a right arm toward +x: measured on the posed figures, the hands of the stance's roll
-// of 12 hang before the thighs), a positive yaw turns the front toward the figure's right.
+// middle (a right arm toward +x: measured on the posed figures, a roll of 12 hangs the hands
+// before the thighs), a positive yaw turns the front toward the figure's right.
 constexpr f32 PITCH_SIGN = 1.0f;
 constexpr f32 ROLL_SIGN = 1.0f;
 constexpr f32 YAW_SIGN = 1.0f;
@@ -199,8 +199,8 @@ FigurePose stance()
 {
     FigurePose p = {};
     lean(p, PART_CHEST, 5);
-    arm_r(p, 0, 12, 0, 20, 5);
-    arm_l(p, 0, 12, 0, 20, 5);
+    arm_r(p, 0, ARM_HANG_OUT, 0, 20, 5);
+    arm_l(p, 0, ARM_HANG_OUT, 0, 20, 5);
     legs(p, 15, -15, -10, -5);
     p.shift = {0, 0, -0.3f};
     return p;
@@ -238,6 +238,9 @@ FigurePose guard(FigurePose p)
     return p;
 }
 
+// Out from the sides (a roll below 0 takes a hanging arm out): rolled in, the hands lay on the
+// belly and the weapons over the knees.
+constexpr f32 LYING_ARMS_OUT = -15.0f;
 constexpr f32 LYING_FOREARM_TWIST = 90.0f;
 constexpr f32 LYING_HAND_TWIST = 90.0f;
 
@@ -250,8 +253,8 @@ FigurePose lying()
     FigurePose p = stance();
     lean(p, PART_PELVIS, -90);
     lean(p, PART_CHEST, 0);
-    arm_r(p, -6, 15, 0, 0, 4);
-    arm_l(p, -6, 15, 0, 0, 4);
+    arm_r(p, -6, LYING_ARMS_OUT, 0, 0, 4);
+    arm_l(p, -6, LYING_ARMS_OUT, 0, 0, 4);
     // Turned on their long axes: a shield on the forearm and an axe's blade lie flat.
     turn(p, PART_FOREARM_L, 0, 0, LYING_FOREARM_TWIST);
     turn(p, PART_HAND_R, 4, 0, LYING_HAND_TWIST);

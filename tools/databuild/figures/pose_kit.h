@@ -78,6 +78,10 @@ FigurePose pose_path(const FigurePose *poses, int count, f32 t);
 void legs(FigurePose &p, f32 thigh_r, f32 shin_r, f32 thigh_l, f32 shin_l);
 // Feet flat under bent knees, the figure dropped by `drop`.
 void kneel(FigurePose &p, f32 thigh, f32 shin, f32 drop);
+// A hanging arm's roll, a little out from the hip: rolled in, the hands hung before the thighs
+// and what they held crossed the knees. (Below 0 a roll takes a hanging arm out; above the
+// shoulder the same roll brings it in.)
+constexpr f32 ARM_HANG_OUT = -8.0f;   // degrees
 void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 // The base poses the moves start from.

@@ -48,6 +48,11 @@ static void staff_arm(FigurePose &p, const FigureStyle &style, f32 upper, f32 ro
     arm_r(p, upper, roll, 0, fore, tilt + head_flip(style) - upper - fore);
 }
 
+// How far out from the side a staff's hand is held, standing or walking, and a hand lies loose
+// on the ground (degrees; below 0 a roll takes an arm out): rolled in, the staff stood across
+// the body to the other foot and the loose hand lay on the belly.
+constexpr f32 STAFF_OUT = 8.0f, LIE_ARM_OUT = 15.0f;
+
 // At ease: the weight on the right leg, the left knee eased forward, the hips tipped over the
 // standing leg and the shoulders against them; a staff stands upright beside the right foot.
 static FigurePose scene_stand(const FigureStyle &style)
@@ -67,7 +72,7 @@ static FigurePose scene_stand(const FigureStyle &style)
     if (style.second_weapon != WEAPON_NONE && style.second_weapon != WEAPON_SHIELD)
         arm_l(p, 30, 12, 0, 60, 0);
     if (holds_staff(style))
-        staff_arm(p, style, 14, 12, 76, 0);
+        staff_arm(p, style, 14, -STAFF_OUT, 76, 0);
     p.shift = {0, 0, -0.05f};
     return p;
 }
@@ -213,7 +218,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         // a shield on it over the body, not into the ground); a robe's folds lie deeper
         // than a fighter's gear, so the body lies a little higher than a knocked-out fighter.
         p = lying();
-        arm_r(p, -8, 22, 0, 8, 0);
+        arm_r(p, -8, -LIE_ARM_OUT, 0, 8, 0);
         arm_l(p, 15, 5, 0, 0, 0);
         turn(p, PART_FOREARM_L, 35, -75);
         turn(p, PART_HEAD, 0, 0, 20);
@@ -263,7 +268,7 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
         if (holds_heavy(style))
             arm_r(p, -12, -10, 0, 22, 0);
         if (holds_staff(style))
-            staff_arm(p, style, 25, 12, 65, 5);
+            staff_arm(p, style, 25, -STAFF_OUT, 65, 5);
         p.shift = {0, 0, -0.35f};
         break;
     case SCENE_POINT:

@@ -70,6 +70,18 @@ static FigurePose sphinx_fallen()
     return p;
 }
 
+// Her forelegs are legs: in her falls they stand in under her breast, not out from it as a
+// man's arms hang (splayed out, her slam into the edge reached below the floor).
+constexpr f32 SPHINX_FORELEGS_IN = 12.0f;   // degrees of roll
+
+static FigurePose sphinx_stance()
+{
+    FigurePose p = stance();
+    arm_r(p, 0, SPHINX_FORELEGS_IN, 0, 20, 5);
+    arm_l(p, 0, SPHINX_FORELEGS_IN, 0, 20, 5);
+    return p;
+}
+
 // Low on her four legs, the legs slanted out under her as far as her body comes down.
 static FigurePose sphinx_low()
 {
@@ -84,7 +96,7 @@ static FigurePose sphinx_low()
 // Struck: reared back, head thrown up.
 static FigurePose sphinx_struck()
 {
-    FigurePose p = stance();
+    FigurePose p = sphinx_stance();
     lean(p, PART_CHEST, -15);
     lean(p, PART_HEAD, -20);
     p.shift.y = 1.0f;
@@ -113,12 +125,12 @@ bool sphinx_fall(PoseKind kind, f32 t, FigurePose *out)
         *out = sphinx_knockout(t);
         return true;
     case POSE_KNOCKDOWN: {
-        FigurePose path[5] = {struck, low, down, low, stance()};
+        FigurePose path[5] = {struck, low, down, low, sphinx_stance()};
         *out = pose_path(path, 5, t);
         return true;
     }
     case POSE_EDGE_HIT: {
-        FigurePose slammed = struck, bounced = stance();
+        FigurePose slammed = struck, bounced = sphinx_stance();
         lean(slammed, PART_PELVIS, 0, 12);
         slammed.shift.y = 1.5f;
         lean(bounced, PART_CHEST, 12);
@@ -131,7 +143,7 @@ bool sphinx_fall(PoseKind kind, f32 t, FigurePose *out)
     case POSE_EDGE_HIT_AIR: {
         // Rolled over her back in the air: her legs flail out to the sky's side, her head
         // and wings stay clear of the ground below.
-        FigurePose thrown = struck, rolled = stance();
+        FigurePose thrown = struck, rolled = sphinx_stance();
         lean(thrown, PART_PELVIS, 0, 35);
         legs(thrown, 30, -20, -30, -10);
         thrown.shift.z = 2.0f;
@@ -146,7 +158,7 @@ bool sphinx_fall(PoseKind kind, f32 t, FigurePose *out)
             *out = pose_path(path, 2, t);
             return true;
         }
-        FigurePose path[5] = {thrown, rolled, down, low, stance()};
+        FigurePose path[5] = {thrown, rolled, down, low, sphinx_stance()};
         *out = pose_path(path, 5, t);
         return true;
     }
