@@ -1,6 +1,5 @@
 // Red-figure vase painting: terracotta figures with black glaze details on a black ground,
-// framed by meander bands; the logos before the opening story and the summoned gods' pictures
-// are painted with it.
+// framed by meander bands; the logos before the opening story are painted with it.
 #include "tools/databuild/pictures/vase_painting.h"
 
 #include <algorithm>
