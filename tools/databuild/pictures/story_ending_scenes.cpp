@@ -23,7 +23,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_MAN, SCENE_CHEER, -22, -4, 50, 0.95f),
       posed(WHO_WOMAN, SCENE_CHEER, -12, -10, 35, 0.95f),
       posed(WHO_CHILD, SCENE_CHEER, 12, -10, -35),
-      posed(WHO_MAN, SCENE_CHEER, 22, -4, -55, 0.95f, 1),
+      posed(WHO_MAN, SCENE_CHEER, 30, -6, -55, 0.95f, 1),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
