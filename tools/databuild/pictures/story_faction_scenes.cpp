@@ -92,7 +92,7 @@ const SceneRow faction_scenes[] = {
     // Ares sits waiting in the dark; beside him the Moirae spin on.
     {"finales/finz_04.tga", BACKDROP_DARK, -1,
      {posed(CHARACTER_ARES, SCENE_SIT, -22, 4, 40),
-      posed(WHO_CLOTHO, SCENE_SPIN, 4, 8, -20),
+      posed(WHO_CLOTHO, SCENE_SPIN, 4, 8, 20),
       posed(WHO_LACHESIS, SCENE_MEASURE, 16, 12, -30),
       posed(CHARACTER_ATROPOS, SCENE_CUT, 28, 8, -40),
       END_OF_CAST},
