@@ -89,8 +89,11 @@ bool fighter_is_cpu_side(int p);
 int cpu_side_of_one_player_game();
 
 // ---- fight camera (fight_camera.cpp) ------------------------------------------------------
-// Round lifetime: the round reset sets camera_term 13, camera_up_z 1 and camera_yaw 3.1415;
-// the rest is recomputed every fight tick. World units, z up, the camera on the -y side.
+// Round lifetime: the round reset sets camera_term, camera_up_z 1 and camera_yaw to their
+// start values; the rest is recomputed every fight tick. World units, z up, the camera on the
+// -y side.
+constexpr f32 CAMERA_START_TERM = 13.0f;
+constexpr f32 CAMERA_START_YAW = 3.1415f;
 extern f32 camera_eye[3];
 extern f32 camera_centre[3];
 extern f32 camera_up_z;

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-constexpr f32 CAMERA_START_TERM = 13.0f;
-constexpr f32 CAMERA_START_YAW = 3.1415f;
 constexpr f32 BOB_STEP = 0.5f;
 constexpr f32 BOB_TOP = 2.0f;
 constexpr f32 EYE_Y_NEAREST = -36.0f;

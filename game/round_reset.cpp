@@ -11,8 +11,6 @@
 
 constexpr f32 START_X = 15.0f;
 constexpr f32 START_X_WIDE = 30.0f;       // a fighter with a wide start on either side
-constexpr f32 START_CAMERA_TERM = 13.0f;
-constexpr f32 START_CAMERA_YAW = 3.1415f;
 
 // Damage factors of the computer side at the first round of a one-player match.
 constexpr f32 SCALE_NORMAL = 1.1f;
@@ -175,9 +173,9 @@ void reset_round()
     fighters_start();                           // 3, 4. marks, health, heads
     hit_lights_off();                           // 5. lights: the hit light off
     fight_lights_reset();
-    camera_term = START_CAMERA_TERM;            // 6. the fight camera's start values
+    camera_term = CAMERA_START_TERM;            // 6. the fight camera's start values
     camera_up_z = 1.0f;
-    camera_yaw = START_CAMERA_YAW;
+    camera_yaw = CAMERA_START_YAW;
     round_effects_start();                      // 7. side one's aura, the rain
     skeletons_start();                          // 8. both figures to the idle
     cpu_opponents_reset();                      // 9. the computer's level, reach and memo

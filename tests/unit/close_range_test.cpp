@@ -532,8 +532,8 @@ static void camera_place(int a, int b, f32 distance)
     free_camera = 0;
     game_state = STATE_FIGHT;
     stage_id = STAGE_ATHENS;
-    camera_yaw = 3.1415f;
-    camera_term = 13.0f;
+    camera_yaw = CAMERA_START_YAW;
+    camera_term = CAMERA_START_TERM;
     camera_shake = 0;
     update_fight_camera();
 }

@@ -402,8 +402,8 @@ static FigureShot close_shot(int a, int b, f32 distance)
     }
     game_state = STATE_FIGHT;
     stage_id = CLOSE_STAGE;
-    camera_yaw = 3.1415f;
-    camera_term = 13.0f;
+    camera_yaw = CAMERA_START_YAW;
+    camera_term = CAMERA_START_TERM;
     update_fight_camera();
     FigureShot shot = {CLOSE_CELL_W, CLOSE_CELL_H, {}, {}, 0, {0.3f, -1.0f, 0.8f}, SHEET_AMBIENT, SHEET_DIFFUSE};
     for (int k = 0; k < 3; k++) {
