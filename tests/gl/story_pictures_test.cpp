@@ -83,8 +83,7 @@ std::vector<Shown> ending_on_screen()
         u32 at = i == 0 && k > 0 ? k - 1 : k;
         if (alpha[i] > 0.0f && entry)
             out.push_back({short_name(entry),
-                           {ending_pictures[at].rect.left, ending_pictures[at].rect.right, ending_pictures[at].rect.top,
-                            ending_pictures[at].rect.bottom},
+                           {ending_quad_left[at], ending_quad_right[at], ending_quad_top[at], ending_quad_bottom[at]},
                            entry, -1, alpha[i], i == 0});
     }
     return out;
@@ -258,7 +257,7 @@ protected:
         p1_character = id;
         ASSERT_EQ(ending_start(), 0) << id;
         for (int t = 0; t < 30000 && game_state == STATE_CHARACTER_ENDING; t++) {
-            if (++story_ticks > ENDING_START_WAIT)
+            if (ending_wait_step())
                 ending_tick();
             each_tick();
         }
@@ -857,7 +856,7 @@ TEST_F(StoryPictures, AnEndingPictureSlidesInWithoutABorderAcrossTheOther)
             u32 k = std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1);
             bool vertical = dx != 0.0f;   // a picture sliding sideways leads with a vertical edge
             // The leading edge in screen pixels, and which way the picture lies from it.
-            const StoryRect &rect = ending_pictures[k].rect;
+            const StoryRect rect = ending_quad_rect(k);
             float edge = vertical ? (dx > 0 ? rect.left + dx : rect.right + dx) : (dy > 0 ? rect.bottom + dy : rect.top + dy);
             float half = vertical ? SCREEN_HALF_W : SCREEN_HALF_H;
             int limit = vertical ? GL_TEST_WIDTH : GL_TEST_HEIGHT;
