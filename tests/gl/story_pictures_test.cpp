@@ -97,13 +97,13 @@ std::vector<Shown> pictures_on_screen()
 // The pictures a reader takes in at a glance: on the story quads those at about half opacity
 // or more; on a character ending the picture fading out until it is more than half gone, and
 // the one coming in from a third of its way (it slides in beneath the other).
-constexpr float SHOWN_ALPHA = 0.3f, INCOMING_SHOWN = 0.3f, OUTGOING_SHOWN = 0.5f;
+constexpr float INCOMING_SHOWN = STORY_SHOWN_ALPHA, OUTGOING_SHOWN = 0.5f;
 std::vector<Shown> pictures_shown()
 {
     std::vector<Shown> out;
     bool ending = game_state == STATE_CHARACTER_ENDING;
     for (const Shown &s : pictures_on_screen()) {
-        float least = !ending ? SHOWN_ALPHA : s.going ? OUTGOING_SHOWN : INCOMING_SHOWN;
+        float least = !ending ? STORY_SHOWN_ALPHA : s.going ? OUTGOING_SHOWN : INCOMING_SHOWN;
         if (s.alpha >= least)
             out.push_back(s);
     }
