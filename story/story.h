@@ -129,7 +129,10 @@ bool story_screen_step();
 // plane of the pictures (script z 0), in story units. A quad's corners project to the
 // rectangle left, right, top, bottom (its corners are a centred rectangle).
 constexpr f32 STORY_EYE_DISTANCE = 20.0f;   // from the eye to script z 0
-// The screen's half size at script z 0, story units (the view's 35 degrees, 4:3).
+// The screen's half size at script z 0, story units (the view's 35 degrees, 4:3). KEEP: what
+// view_half_width and view_half_height give at that depth (8.40776, 6.30598), rounded as the
+// story pictures were framed by it: the exact values move every story picture's frame by a
+// fraction of a pixel and so change its bytes. A test holds the two together.
 constexpr f32 STORY_SCREEN_HALF_W = 8.4077f, STORY_SCREEN_HALF_H = 6.3058f;
 struct StoryRect {
     f32 left, right, top, bottom;
