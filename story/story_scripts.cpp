@@ -16,7 +16,8 @@
 constexpr int ARES_LAST_SCENE = 7, HEROES_LAST_SCENE = 4;
 constexpr u32 FROZEN = 0, FADING = QUAD_FADE, DRIFTING = QUAD_FADE | QUAD_MOVE;
 constexpr StoryPicture NO_PICTURE = {-1, 0, nullptr};
-static_assert(STORY_SLOTS <= SCREEN_TEXTURES && STORY_SLOTS <= 16, "a release mask's bit for each story slot");
+static_assert(STORY_SLOTS <= SCREEN_TEXTURES && STORY_SLOTS <= 8 * sizeof(StoryScene::release_mask),
+              "a release mask's bit for each story slot");
 
 // The kinds of row a quad script has, each setting only its own fields of quad `quad` when
 // scene `scene` (0: the start) runs.
