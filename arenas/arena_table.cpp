@@ -276,13 +276,14 @@ const ArenaInfo arena_table[] = {
 };
 static_assert(std::size(arena_table) == STAGE_COUNT, "one row per arena");
 
-// The plain set is brighter: without combine the lit colour is not doubled. Every set leaves a
-// fighter's skin warm, even by night: Troy's light was blue-heavy and turned it lilac-grey.
+// The plain set is brighter: without combine the lit colour is not doubled. Troy is fought by
+// moonlight: its combine set is blue, and a figure that must not look cold there is mended in
+// its own colours, not in the light.
 const ArenaLight arena_lights[] = {
     // combine ambient      combine diffuse      plain ambient        plain diffuse        position
     {{0.85f, 0.85f, 0.95f}, {1.0f, 0.8f, 0.4f}, {1.5f, 1.5f, 1.7f}, {1.8f, 1.8f, 1.1f}, {-0.75f, -0.75f, 0.75f}},  // Athens
     {{0.9f, 0.9f, 1.3f}, {0.4f, 0.4f, 0.4f}, {1.5f, 1.5f, 1.7f}, {1.5f, 1.5f, 1.5f}, {0.0f, -0.55f, 0.9f}},        // Athens 2
-    {{0.95f, 0.9f, 0.95f}, {0.8f, 0.72f, 0.6f}, {1.5f, 1.5f, 1.7f}, {1.8f, 1.8f, 1.1f}, {0.75f, 0.5f, 0.5f}},      // Troy: sun on sand
+    {{0.9f, 0.9f, 1.4f}, {0.7f, 0.7f, 1.3f}, {1.5f, 1.5f, 1.7f}, {1.8f, 1.8f, 1.1f}, {0.75f, 0.5f, 0.5f}},         // Troy
     {{1.35f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}, {1.5f, 1.5f, 1.7f}, {1.8f, 1.8f, 1.1f}, {0.2f, -0.5f, 0.75f}},       // Arcadia
     {{1.5f, 1.25f, 1.25f}, {1.0f, 1.0f, 1.0f}, {1.5f, 1.5f, 1.7f}, {1.2f, 1.0f, 0.8f}, {0.2f, 0.0f, 0.5f}},        // Theatre
     {{0.85f, 0.7f, 0.7f}, {0.9f, 0.9f, 0.9f}, {2.0f, 1.5f, 1.5f}, {1.8f, 1.8f, 1.8f}, {1.0f, 1.0f, 0.9f}},         // Crete

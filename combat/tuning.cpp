@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -67,11 +68,27 @@ static TuningLine tuning_line(Fighter *fighter, int line)
             &fighter->move_flag[line - 1], {TUNING_FRACTION, TUNING_ANY, TUNING_RATE, TUNING_ANY}};
 }
 
+// Why a written value was refused.
+enum TuningFault : u8 {
+    TUNING_NOT_FINITE,      // "nan", "inf" as written
+    TUNING_OUT_OF_RANGE,    // a number beyond what a float holds, such as 1e308
+    TUNING_NOT_FOR_MOVE     // a number, outside its check's range
+};
+static const char *const tuning_fault_texts[] = {
+    "not a finite number",
+    "out of the range of a number",
+    "not a value the move can take",
+};
+static_assert(sizeof tuning_fault_texts / sizeof tuning_fault_texts[0] == TUNING_NOT_FOR_MOVE + 1, "one text per fault");
+
+constexpr int TUNING_WORD_SIZE = 32;   // of a refused value as written, NUL included
+
 // The first value a file had refused, for its one log line.
 struct TuningRefusal {
     int count;
-    int line;
-    f32 value;        // NaN for a value that is not a finite number
+    int line;                        // as an editor counts: the first is 1
+    TuningFault fault;
+    char written[TUNING_WORD_SIZE];  // the value as the file holds it, cut to fit
 };
 
 static bool is_blank(char c)
@@ -94,8 +111,9 @@ static const char *skip_word(const char *at, const char *end)
 }
 
 // Reads a decimal number at the start of [at, end) (a leading '+' allowed). Returns 1 with
-// *value set, 0 when no number starts there, -1 for a number that is not finite.
-static int parse_float(const char *at, const char *end, f32 *value)
+// *value set, 0 when no number starts there, -1 with *fault set for a number no float holds
+// or one that is not finite.
+static int parse_float(const char *at, const char *end, f32 *value, TuningFault *fault)
 {
     if (at < end && *at == '+')
         at++;
@@ -103,8 +121,10 @@ static int parse_float(const char *at, const char *end, f32 *value)
     std::from_chars_result result = std::from_chars(at, end, parsed);
     if (result.ptr == at)
         return 0;
-    if (result.ec != std::errc() || !std::isfinite(parsed))
+    if (result.ec != std::errc() || !std::isfinite(parsed)) {
+        *fault = result.ec != std::errc() ? TUNING_OUT_OF_RANGE : TUNING_NOT_FINITE;
         return -1;
+    }
     *value = parsed;
     return 1;
 }
@@ -128,31 +148,30 @@ static f32 clamp_fraction(f32 value)
     return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
 }
 
-static void tuning_refuse(TuningRefusal *refusal, int line, f32 value)
+// Counts a refusal; the first is kept for the log with the word [at, end) as written.
+static void tuning_refuse(TuningRefusal *refusal, int file_line, TuningFault fault, const char *at, const char *end)
 {
-    if (refusal->count++ == 0) {
-        refusal->line = line;
-        refusal->value = value;
-    }
-}
-
-// Stores one checked value, or counts it refused and leaves its field alone.
-static void tuning_store(f32 *field, TuningCheck check, f32 value, int line, TuningRefusal *refusal)
-{
-    if (check == TUNING_FRACTION) {
-        *field = clamp_fraction(value);
+    if (refusal->count++ > 0)
         return;
-    }
-    const TuningRange &range = tuning_ranges[check];
-    if (value < range.low || value > range.high)
-        tuning_refuse(refusal, line, value);
-    else
-        *field = value;
+    refusal->line = file_line;
+    refusal->fault = fault;
+    size_t length = std::min<size_t>(static_cast<size_t>(end - at), TUNING_WORD_SIZE - 1);
+    memcpy(refusal->written, at, length);
+    refusal->written[length] = '\0';
 }
 
-// Stores the values of one line [at, end) after its label. Returns how many were found; a
-// refused value counts as present but leaves its field alone.
-static int tuning_read_line(Fighter *fighter, int line, const char *at, const char *end, TuningRefusal *refusal)
+// Whether a number may be stored under its check (a fraction always may: it is clamped).
+static bool tuning_value_fits(TuningCheck check, f32 value)
+{
+    const TuningRange &range = tuning_ranges[check];
+    return check == TUNING_FRACTION || (value >= range.low && value <= range.high);
+}
+
+// Stores the values of one line [at, end) after its label (data line `line`, the file's line
+// `file_line`). Returns how many were found; a refused value counts as present but leaves its
+// field alone.
+static int tuning_read_line(Fighter *fighter, int line, int file_line, const char *at, const char *end,
+                            TuningRefusal *refusal)
 {
     TuningLine target = tuning_line(fighter, line);
     at = skip_word(skip_blanks(at, end), end);          // the label
@@ -164,14 +183,15 @@ static int tuning_read_line(Fighter *fighter, int line, const char *at, const ch
             if (!parse_flag(at, end, target.flag))
                 return v;
         } else {
-            f32 value;
-            int got = parse_float(at, end, &value);
+            f32 value = 0.0f;
+            TuningFault fault = TUNING_NOT_FOR_MOVE;
+            int got = parse_float(at, end, &value, &fault);
             if (got == 0)
                 return v;
-            if (got < 0)
-                tuning_refuse(refusal, line, NAN);
+            if (got < 0 || !tuning_value_fits(target.check[v], value))
+                tuning_refuse(refusal, file_line, fault, at, skip_word(at, end));
             else
-                tuning_store(target.floats[v], target.check[v], value, line, refusal);
+                *target.floats[v] = target.check[v] == TUNING_FRACTION ? clamp_fraction(value) : value;
         }
         at = skip_word(at, end);
     }
@@ -245,30 +265,31 @@ int read_damage_file(const char *path, Fighter *fighter)
     }
     const char *at = text;
     const char *end = text + size;
-    int line = 0;
+    int line = 0;        // data lines read
+    int file_line = 0;   // the file's lines, as an editor numbers them from 1
     int first_short = -1;
-    TuningRefusal refusal = {0, 0, 0.0f};
+    TuningRefusal refusal = {};
     while (line < TUNING_LINE_COUNT && at < end) {
         const char *line_end = at;
         while (line_end < end && *line_end != '\n')
             line_end++;
+        file_line++;
         // Blank lines are skipped, so a stray empty line does not shift the rest.
         if (skip_blanks(at, line_end) < line_end) {
-            if (tuning_read_line(fighter, line, at, line_end, &refusal) < tuning_line(fighter, line).count &&
+            if (tuning_read_line(fighter, line, file_line, at, line_end, &refusal) < tuning_line(fighter, line).count &&
                 first_short < 0)
-                first_short = line;
+                first_short = file_line;
             line++;
         }
         at = line_end + 1;
     }
     free(text);
     if (line < TUNING_LINE_COUNT && first_short < 0)
-        first_short = line;
+        first_short = file_line + 1;   // the first line the file does not have
     // A file with refused values is not reported good: the values it meant are not in play.
     if (refusal.count)
-        log_printf("\n     -%s line %d: %g refused, not a value the move can take (%d refused in all); the "
-                   "values before kept",
-                   path, refusal.line, static_cast<double>(refusal.value), refusal.count);
+        log_printf("\n     -%s line %d: \"%s\" refused, %s (%d refused in all); the values before kept", path,
+                   refusal.line, refusal.written, tuning_fault_texts[refusal.fault], refusal.count);
     if (first_short >= 0)
         log_printf("\n     -%s incomplete from line %d: missing values kept", path, first_short);
     if (refusal.count || first_short >= 0)

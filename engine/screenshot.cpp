@@ -69,9 +69,12 @@ static BITMAP *screenshot_grab(int width, int height)
     return bitmap;
 }
 
-// The picture as JPEG bytes (the caller frees them), or 0. JPGalleg fails rather than overrun
-// a buffer that is too small; the picture uncompressed is more than a screen's JPEG ever
-// takes, and a second, far larger try covers noise at full quality.
+// The picture as JPEG bytes (the caller frees them), or 0: what save_jpg_ex would write at
+// quality 100 with 4:2:2 chroma, encoded in memory because save_jpg_ex opens its file by name
+// and would follow a link planted there; the file is made new instead (screenshot_file_create).
+// JPGalleg fails rather than overrun a buffer that is too small; the picture uncompressed is
+// more than a screen's JPEG ever takes, and a second, far larger try covers noise at full
+// quality.
 static u8 *screenshot_encode(BITMAP *bitmap, int *size)
 {
     constexpr int HEADER_BYTES = 4096;

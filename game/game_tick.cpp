@@ -316,11 +316,8 @@ static TickFlow chain_before_fades(i32 &state)
         if (story_step(credits_roll_tick, state) == TICK_ENDS)
             return TICK_ENDS;                                           // ends if changed
     }
-    if (state == STATE_CHARACTER_ENDING) {
-        story_ticks++;
-        if (story_ticks > ENDING_START_WAIT && story_step(ending_tick, state) == TICK_ENDS)
-            return TICK_ENDS;                                           // ends if changed
-    }
+    if (state == STATE_CHARACTER_ENDING && ending_wait_step() && story_step(ending_tick, state) == TICK_ENDS)
+        return TICK_ENDS;                                               // ends if changed
     if (state == STATE_FACTION_ENDING) {
         story_ticks++;
         if (story_step(faction_ending_tick, state) == TICK_ENDS)

@@ -46,13 +46,17 @@ const char *ending_text(int character)
     return character >= 0 && character < CHARACTER_COUNT ? ending_texts[character] : "";
 }
 
-// Screen lifetime: the picture script of the running ending and where it stands.
-EndingPicture ending_pictures[ENDING_MAX_PICTURES];
+// Screen lifetime: the picture script of the running ending, filled by its loader from
+// ending_scripts, and where it stands.
+u32 ending_script_modes[ENDING_MAX_PICTURES];
+f32 ending_script_fade_ticks[ENDING_MAX_PICTURES];
+f32 ending_quad_left[ENDING_MAX_PICTURES], ending_quad_right[ENDING_MAX_PICTURES];
+f32 ending_quad_top[ENDING_MAX_PICTURES], ending_quad_bottom[ENDING_MAX_PICTURES];
 u32 story_picture_index;
 f32 story_picture_fade;     // 0..1
 u32 ending_draw_mode;
 u32 ending_texture, ending_prev_texture;
-StoryRect ending_prev_rect;
+f32 ending_prev_left, ending_prev_right, ending_prev_top, ending_prev_bottom;
 i32 ending_last_change = -1;
 
 i32 ending_winner()
@@ -69,6 +73,17 @@ static int ending_picture_count(int id)
     return count;
 }
 
+// Picture k of the running script from a picture of the source table (an empty one clears it).
+static void ending_script_set(int k, const EndingPicture &picture)
+{
+    ending_script_modes[k] = picture.mode;
+    ending_script_fade_ticks[k] = picture.fade_ticks;
+    ending_quad_left[k] = picture.rect.left;
+    ending_quad_right[k] = picture.rect.right;
+    ending_quad_top[k] = picture.rect.top;
+    ending_quad_bottom[k] = picture.rect.bottom;
+}
+
 void ending_script_begin(int id)
 {
     if (id < 0 || id >= CHARACTER_COUNT)
@@ -76,14 +91,14 @@ void ending_script_begin(int id)
     story_text_start(ending_texts[id]);
     int count = ending_picture_count(id);
     for (int k = 0; k < ENDING_MAX_PICTURES; k++)
-        ending_pictures[k] = k < count ? ending_scripts[id][k] : EndingPicture{};
+        ending_script_set(k, k < count ? ending_scripts[id][k] : EndingPicture{});
     for (int k = 0; k < count; k++)
         story_cue_pages[k] = ending_scripts[id][k].cue_page;
     story_cue_pages[count] = STORY_CUE_NONE;
     story_picture_fade = 0.0f;
     ending_last_change = -1;
     story_picture_index = 0;
-    ending_draw_mode = ending_pictures[0].mode;
+    ending_draw_mode = ending_script_modes[0];
     ending_texture = 0;
     ending_prev_texture = 0;
 }
@@ -174,10 +189,13 @@ static void ending_picture_change()
 {
     u32 k = story_picture_index;
     ending_last_change = static_cast<i32>(k);
-    ending_prev_rect = ending_pictures[k].rect;
+    ending_prev_left = ending_quad_left[k];
+    ending_prev_right = ending_quad_right[k];
+    ending_prev_top = ending_quad_top[k];
+    ending_prev_bottom = ending_quad_bottom[k];
     story_picture_fade = 0.0f;
     story_picture_index = k + 1;
-    ending_draw_mode = ending_pictures[k + 1].mode;
+    ending_draw_mode = ending_script_modes[k + 1];
     ending_prev_texture = ending_texture;
     ending_texture++;
 }
@@ -201,13 +219,18 @@ void ending_step()
 {
     bool last = false;
     u32 k = ending_current(&last);
-    f32 ticks = ending_pictures[k].fade_ticks > 0.0f ? ending_pictures[k].fade_ticks : 1.0f;
+    f32 ticks = ending_script_fade_ticks[k] > 0.0f ? ending_script_fade_ticks[k] : 1.0f;
     story_picture_fade += 1.0f / ticks;
     if (story_picture_fade > 1.0f)
         story_picture_fade = 1.0f;
     if (story_typewriter_step() && static_cast<i32>(story_page) == story_cue_pages[k + 1] &&
         static_cast<i32>(k) != ending_last_change && !last)
         ending_picture_change();
+}
+
+bool ending_wait_step()
+{
+    return ++story_ticks > ENDING_START_WAIT;
 }
 
 void ending_tick()
@@ -269,12 +292,23 @@ void ending_slide_offset(f32 *dx, f32 *dy)
     *dy = ending_draw_mode == ENDING_SLIDE_UP ? -s : ending_draw_mode == ENDING_SLIDE_DOWN ? s : 0.0f;
 }
 
+StoryRect ending_quad_rect(u32 k)
+{
+    if (k >= ENDING_MAX_PICTURES)
+        k = ENDING_MAX_PICTURES - 1;
+    return {ending_quad_left[k], ending_quad_right[k], ending_quad_top[k], ending_quad_bottom[k]};
+}
+
+StoryRect ending_prev_quad_rect()
+{
+    return {ending_prev_left, ending_prev_right, ending_prev_top, ending_prev_bottom};
+}
+
 StoryRect ending_current_rect()
 {
-    u32 k = story_picture_index < ENDING_MAX_PICTURES ? story_picture_index : ENDING_MAX_PICTURES - 1;
     f32 dx, dy;
     ending_slide_offset(&dx, &dy);
-    const StoryRect &r = ending_pictures[k].rect;
+    StoryRect r = ending_quad_rect(story_picture_index);
     return {r.left + dx, r.right + dx, r.top + dy, r.bottom + dy};
 }
 
@@ -288,7 +322,7 @@ void ending_draw()
     ending_corners(corners, ending_current_rect());
     story_picture_draw(ending_texture, corners, origin, story_picture_index == 0 ? f : 1.0f);
     if (ending_texture > 0) {
-        ending_corners(corners, ending_prev_rect);
+        ending_corners(corners, ending_prev_quad_rect());
         story_picture_draw(ending_prev_texture, corners, origin, a);
     }
     glEnable(GL_BLEND);

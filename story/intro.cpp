@@ -113,7 +113,6 @@ const char intro_narration[] =
     "       \n";
 static_assert(sizeof intro_narration == 2430, "the narration's pacing is counted in characters");
 
-constexpr int INTRO_LAST_SCENE = 26;
 constexpr int FIRST_SCENE_LOAD_ERROR = 21, LAST_SCENE_LOAD_ERROR = 23;
 
 int intro_next_scene()

@@ -4,7 +4,7 @@
 
 #include "base/base.h"
 
-// ---- the story record (typewriter.cpp) ---------------------------------------------------
+// ---- the story record, StoryText: its fields are the plain globals below (typewriter.cpp)
 constexpr int STORY_TEXT_SIZE = 10240;       // the longest text and its NUL fit with room
 constexpr int STORY_LINE_SIZE = 256;
 constexpr int STORY_LINES = 3;
@@ -85,6 +85,9 @@ struct StoryQuadEvent {
     f32 vx, vy, vz;      // per tick
 };
 
+// The slots of screen_textures a story scene loads into and releases, 0..15 (a bit each in
+// a scene's release mask).
+constexpr int STORY_SLOTS = 16;
 // A picture a scene loads into a slot of screen_textures (slot -1 ends a list).
 struct StoryPicture {
     i8 slot;
@@ -126,12 +129,36 @@ bool story_screen_step();
 // plane of the pictures (script z 0), in story units. A quad's corners project to the
 // rectangle left, right, top, bottom (its corners are a centred rectangle).
 constexpr f32 STORY_EYE_DISTANCE = 20.0f;   // from the eye to script z 0
-// The screen's half size at script z 0, story units (the view's 35 degrees, 4:3).
+// The screen's half size at script z 0, story units (the view's 35 degrees, 4:3). KEEP: what
+// view_half_width and view_half_height give at that depth (8.40776, 6.30598), rounded as the
+// story pictures were framed by it: the exact values move every story picture's frame by a
+// fraction of a pixel and so change its bytes. A test holds the two together.
 constexpr f32 STORY_SCREEN_HALF_W = 8.4077f, STORY_SCREEN_HALF_H = 6.3058f;
 struct StoryRect {
     f32 left, right, top, bottom;
 };
 StoryRect story_quad_rect(const StoryQuad *q);
+
+// ---- what a quad script's screen shows, for the builder's framing and the tests ----------
+// The opening story's forge and Atropos: one picture in two halves on two quads.
+constexpr const char *STORY_HALF_LEFT = "intro/clash00.tga", *STORY_HALF_RIGHT = "intro/clash01.tga";
+// A picture fainter than this is not looked at: the builder frames, and the tests judge, only
+// the pictures at least this strong.
+constexpr f32 STORY_SHOWN_ALPHA = 0.3f;
+// One picture on the screen now: its whole rectangle (both halves of the picture in two), the
+// part of it its quads draw, its alpha, its first quad and whether it is fading out.
+struct StoryShown {
+    const char *entry;       // the left half's for the picture in two
+    StoryRect whole, drawn;
+    f32 alpha;
+    int quad;
+    bool fading_out;
+};
+// Notes in slots (STORY_SLOTS entries) which picture each slot holds once `scene` has run.
+void story_slots_note(const StoryScene *scene, const char *slots[]);
+// The pictures the running script's quads show now by the slots noted, the halves of one
+// picture as one and the logos left out: how many were written to out (STORY_QUADS room).
+int story_quads_shown(const char *const slots[], StoryShown out[]);
 
 // One typing tick (a character every 5 ticks); true when a new page was started in it.
 bool story_typewriter_step();
@@ -178,6 +205,10 @@ extern f32 story_picture_fade;               // the current ending picture's pro
 // Ticks of black before a character ending's first step: the logic tick counts story_ticks
 // past them before it runs ending_tick.
 constexpr u32 ENDING_START_WAIT = 120;
+// One tick of that wait, as the logic tick counts it in STATE_CHARACTER_ENDING: story_ticks
+// + 1, and true once the wait is over, when the ending steps in this tick. The logic tick,
+// the builder's walks and the tests all count through it.
+bool ending_wait_step();
 // How an ending's picture comes in: it starts 16 units off its place on that side's way.
 enum EndingSlide : u32 {
     ENDING_SLIDE_UP = 0,
@@ -185,8 +216,8 @@ enum EndingSlide : u32 {
     ENDING_SLIDE_LEFT = 2,
     ENDING_SLIDE_RIGHT = 3
 };
-// One picture of an ending: how it comes in, from which page, how fast, and where it lies
-// (story units at the pictures' depth).
+// One picture of an ending's source table: how it comes in, from which page, how fast, and
+// where it lies (story units at the pictures' depth).
 struct EndingPicture {
     const char *entry;       // null: no such picture
     EndingSlide mode;
@@ -197,12 +228,23 @@ struct EndingPicture {
 constexpr int ENDING_PICTURES = 3;           // the most an ending has
 constexpr int ENDING_MAX_PICTURES = 4;       // the running script's room
 extern const EndingPicture ending_scripts[][ENDING_PICTURES];   // CHARACTER_COUNT rows
-// Screen lifetime: the running ending's pictures, the rectangle of the one fading out, and the
-// slots of the picture shown and of the one fading out.
-extern EndingPicture ending_pictures[ENDING_MAX_PICTURES];
-extern StoryRect ending_prev_rect;
+// Screen lifetime: the running ending's picture script, which its loader fills from
+// ending_scripts (pictures past the last are zero) and the tick and the drawer run on: picture
+// k's slide, its ticks to slide in and fade, and its rectangle, story units at the pictures'
+// depth.
+extern u32 ending_script_modes[ENDING_MAX_PICTURES];        // EndingSlide
+extern f32 ending_script_fade_ticks[ENDING_MAX_PICTURES];
+extern f32 ending_quad_left[ENDING_MAX_PICTURES], ending_quad_right[ENDING_MAX_PICTURES];
+extern f32 ending_quad_top[ENDING_MAX_PICTURES], ending_quad_bottom[ENDING_MAX_PICTURES];
+// Screen lifetime: the slots of the picture shown and of the one fading out, and the rectangle
+// of the one fading out.
 extern u32 ending_texture, ending_prev_texture;
+extern f32 ending_prev_left, ending_prev_right, ending_prev_top, ending_prev_bottom;
 extern u32 ending_draw_mode;                 // how the current picture slides in (EndingSlide)
+// Picture k's rectangle in the running script (k past the script's room: its last), and the
+// rectangle of the picture fading out.
+StoryRect ending_quad_rect(u32 k);
+StoryRect ending_prev_quad_rect();
 // The ladder's winner by the game mode: side one's or side two's character, Jason otherwise.
 i32 ending_winner();
 // Starts the winner's ending: 0, or 1 when its tune or its loader fails (quit_request set on

@@ -6,6 +6,8 @@
 // One picture on a centred quad of the story screens (view space, the screen's translation
 // already loaded), in white at the given alpha; slot indexes screen_textures.
 void story_picture_draw(u32 slot, const f32 corners[4][3], const f32 position[3], f32 alpha);
+// The opening story's last scene (its scenes run 1..26 after the start, scene 0).
+constexpr int INTRO_LAST_SCENE = 26;
 // The opening story's two logos, their alpha following the typed count, and their slots.
 constexpr int INTRO_SLOT_MAKER_LOGO = 0, INTRO_SLOT_GAME_LOGO = 1;
 void intro_logos_draw();

@@ -6,15 +6,53 @@
 #include "story/story_local.h"
 
 #include "engine/engine.h"
+#include "frontend/frontend.h"
 #include "game/game.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
-constexpr int INTRO_LAST_SCENE = 26, ARES_LAST_SCENE = 7, HEROES_LAST_SCENE = 4;
+constexpr int ARES_LAST_SCENE = 7, HEROES_LAST_SCENE = 4;
 constexpr u32 FROZEN = 0, FADING = QUAD_FADE, DRIFTING = QUAD_FADE | QUAD_MOVE;
-constexpr u8 ALL = QUAD_SETS_ALL, MOTION = QUAD_SETS_MOTION, STEP = QUAD_SETS_STEP, FLAGS = QUAD_SETS_FLAGS;
-constexpr u8 FLAGS_STEP = QUAD_SETS_FLAGS | QUAD_SETS_STEP;
 constexpr StoryPicture NO_PICTURE = {-1, 0, nullptr};
+static_assert(STORY_SLOTS <= SCREEN_TEXTURES && STORY_SLOTS <= 8 * sizeof(StoryScene::release_mask),
+              "a release mask's bit for each story slot");
+
+// The kinds of row a quad script has, each setting only its own fields of quad `quad` when
+// scene `scene` (0: the start) runs.
+// A picture: slot, half width and height, place x, y, z (alpha 0), flags, alpha step per tick
+// and velocity per tick.
+constexpr StoryQuadEvent quad_shows(u8 scene, u8 quad, u8 slot, f32 half_w, f32 half_h, f32 x, f32 y, f32 z,
+                                    u32 flags, f32 step, f32 vx, f32 vy, f32 vz)
+{
+    return {scene, quad, QUAD_SETS_ALL, slot, half_w, half_h, x, y, z, flags, step, vx, vy, vz};
+}
+// A picture that stands unseen and still until a later scene moves it.
+constexpr StoryQuadEvent quad_still(u8 scene, u8 quad, u8 slot, f32 half_w, f32 half_h, f32 x, f32 y, f32 z)
+{
+    return quad_shows(scene, quad, slot, half_w, half_h, x, y, z, FROZEN, 0, 0, 0, 0);
+}
+// New flags, alpha step and velocity for the picture the quad holds.
+constexpr StoryQuadEvent quad_moves(u8 scene, u8 quad, u32 flags, f32 step, f32 vx, f32 vy, f32 vz)
+{
+    return {scene, quad, QUAD_SETS_MOTION, 0, 0, 0, 0, 0, 0, flags, step, vx, vy, vz};
+}
+// A new alpha step only: the quad fades in (above 0) or out (below) as its flags allow.
+constexpr StoryQuadEvent quad_fades(u8 scene, u8 quad, f32 step)
+{
+    return {scene, quad, QUAD_SETS_STEP, 0, 0, 0, 0, 0, 0, 0, step, 0, 0, 0};
+}
+// New flags only (FROZEN keeps the quad at the alpha it reached).
+constexpr StoryQuadEvent quad_flags(u8 scene, u8 quad, u32 flags)
+{
+    return {scene, quad, QUAD_SETS_FLAGS, 0, 0, 0, 0, 0, 0, flags, 0, 0, 0, 0};
+}
+// New flags and alpha step, the velocity kept.
+constexpr StoryQuadEvent quad_flags_fades(u8 scene, u8 quad, u32 flags, f32 step)
+{
+    return {scene, quad, QUAD_SETS_FLAGS | QUAD_SETS_STEP, 0, 0, 0, 0, 0, 0, flags, step, 0, 0, 0};
+}
 
 // ---- the opening story -------------------------------------------------------------------------
 constexpr u16 SLOTS(int first, int last)
@@ -40,8 +78,8 @@ static const StoryScene intro_script_scenes[] = {
     {0, {{11, 0, "intro/hera02.tga"}, NO_PICTURE}, 7, 16},                          // 12: Hera
     {0, {{12, 0, "intro/olimpo02.tga"}, NO_PICTURE}, 7, 17},                        // 13
     {0, {{13, 0, "intro/zeus03.tga"}, NO_PICTURE}, 8, 18},                          // 14
-    {SLOTS(0, 9), {{0, 0, "intro/clash00.tga"}, NO_PICTURE}, 9, 20},                // 15: the clash
-    {0, {{1, 0, "intro/clash01.tga"}, NO_PICTURE}, 9, 21},                          // 16
+    {SLOTS(0, 9), {{0, 0, STORY_HALF_LEFT}, NO_PICTURE}, 9, 20},                    // 15: the clash
+    {0, {{1, 0, STORY_HALF_RIGHT}, NO_PICTURE}, 9, 21},                             // 16
     {SLOTS(10, 10) | SLOTS(12, 12), {{8, 0, "intro/hefesto01.tga"}, NO_PICTURE}, 2, 23},   // 17
     {0, {{9, 0, "intro/hefesto02.tga"}, NO_PICTURE}, 2, 24},                        // 18
     {0, {{2, 0, "intro/jason.tga"}, {3, 0, "intro/atalanta.tga"}, {4, 0, "intro/odiseo.tga"}, NO_PICTURE}, 2, 25},  // 19
@@ -56,82 +94,81 @@ static const StoryScene intro_script_scenes[] = {
 static_assert(std::size(intro_script_scenes) == INTRO_LAST_SCENE + 1, "one row per scene and the start");
 
 static const StoryQuadEvent intro_quad_events[] = {
-    // scene quad sets slot half w, h   x, y, z        flags   step     velocity x, y, z
     // the start: the three Moirae wait unseen for their pages
-    {0, 0, ALL, 4, 8, 8,       5, 0, -8,      FROZEN, 0,       0, 0, 0},
-    {0, 1, ALL, 3, 8, 8,       -6, 0, -8,     FROZEN, 0,       0, 0, 0},
-    {0, 2, ALL, 2, 8, 8,       0, -1, 0,      FROZEN, 0,       0, 0, 0},
-    {1, 0, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.0025f, 0, -0.0005f, 0.005f},
-    {2, 1, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.005f, 0, -0.001f, 0.005f},
-    {3, 2, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.01f, 0, -0.001f, 0.005f},
-    {4, 0, STEP, 0, 0, 0,      0, 0, 0,       0, -0.01f,       0, 0, 0},
-    {4, 1, STEP, 0, 0, 0,      0, 0, 0,       0, -0.01f,       0, 0, 0},
-    {4, 2, STEP, 0, 0, 0,      0, 0, 0,       0, -0.01f,       0, 0, 0},
+    quad_still(0, 0, 4, 8, 8, 5, 0, -8),
+    quad_still(0, 1, 3, 8, 8, -6, 0, -8),
+    quad_still(0, 2, 2, 8, 8, 0, -1, 0),
+    quad_moves(1, 0, DRIFTING, 0.0025f, 0, -0.0005f, 0.005f),
+    quad_moves(2, 1, DRIFTING, 0.005f, 0, -0.001f, 0.005f),
+    quad_moves(3, 2, DRIFTING, 0.01f, 0, -0.001f, 0.005f),
+    quad_fades(4, 0, -0.01f),
+    quad_fades(4, 1, -0.01f),
+    quad_fades(4, 2, -0.01f),
     // Olympus and Ares
-    {5, 0, ALL, 5, 9, 8,       0, -1, -5,     DRIFTING, 0.01f, 0, 0.0005f, 0.005f},
-    {5, 1, ALL, 6, 7.5f, 8,    0.5f, 0, 0,    DRIFTING, 0.01f, 0, -0.002f, 0.005f},
-    {10, 0, STEP, 0, 0, 0,     0, 0, 0,       0, -0.01f,       0, 0, 0},
-    {10, 1, STEP, 0, 0, 0,     0, 0, 0,       0, -0.01f,       0, 0, 0},
+    quad_shows(5, 0, 5, 9, 8, 0, -1, -5, DRIFTING, 0.01f, 0, 0.0005f, 0.005f),
+    quad_shows(5, 1, 6, 7.5f, 8, 0.5f, 0, 0, DRIFTING, 0.01f, 0, -0.002f, 0.005f),
+    quad_fades(10, 0, -0.01f),
+    quad_fades(10, 1, -0.01f),
     // the gods in their hall
-    {11, 0, ALL, 8, 25, 20,    5, 0, -2,      DRIFTING, 0.01f, 0, 0, -0.05f},
-    {11, 1, ALL, 2, 7, 8,      5, -1, 0,      DRIFTING, 0.01f, 0, 0, -0.05f},
-    {11, 2, ALL, 3, 4, 8,      9, -1, 8,      DRIFTING, 0.01f, 0, 0, -0.05f},
-    {11, 3, ALL, 9, 7, 8,      2, -1, 8,      DRIFTING, 0.01f, 0, 0, -0.05f},
-    {11, 4, ALL, 7, 5, 8,      -3, -1, 10,    DRIFTING, 0.01f, 0, 0, -0.05f},
+    quad_shows(11, 0, 8, 25, 20, 5, 0, -2, DRIFTING, 0.01f, 0, 0, -0.05f),
+    quad_shows(11, 1, 2, 7, 8, 5, -1, 0, DRIFTING, 0.01f, 0, 0, -0.05f),
+    quad_shows(11, 2, 3, 4, 8, 9, -1, 8, DRIFTING, 0.01f, 0, 0, -0.05f),
+    quad_shows(11, 3, 9, 7, 8, 2, -1, 8, DRIFTING, 0.01f, 0, 0, -0.05f),
+    quad_shows(11, 4, 7, 5, 8, -3, -1, 10, DRIFTING, 0.01f, 0, 0, -0.05f),
     // KEEP: the five gods stay at whatever alpha they reached
-    {12, 0, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
-    {12, 1, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
-    {12, 2, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
-    {12, 3, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
-    {12, 4, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
-    {12, 5, ALL, 11, 4, 8,     0, -1, -1,     FROZEN, 0,       0, 0, 0},
-    {12, 6, ALL, 10, 8, 8,     -6, 0, 0,      DRIFTING, 0.01f, 0.0025f, 0, 0},
-    {13, 5, MOTION, 0, 0, 0,   0, 0, 0,       DRIFTING, 0.01f, 0.001f, 0, 0},
-    {13, 6, FLAGS, 0, 0, 0,    0, 0, 0,       FROZEN, 0,       0, 0, 0},
+    quad_flags(12, 0, FROZEN),
+    quad_flags(12, 1, FROZEN),
+    quad_flags(12, 2, FROZEN),
+    quad_flags(12, 3, FROZEN),
+    quad_flags(12, 4, FROZEN),
+    quad_still(12, 5, 11, 4, 8, 0, -1, -1),
+    quad_shows(12, 6, 10, 8, 8, -6, 0, 0, DRIFTING, 0.01f, 0.0025f, 0, 0),
+    quad_moves(13, 5, DRIFTING, 0.01f, 0.001f, 0, 0),
+    quad_flags(13, 6, FROZEN),
     // Zeus among the champions, then the clash
-    {14, 0, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 1, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 2, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 3, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 4, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 5, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 6, FLAGS_STEP, 0, 0, 0, 0, 0, 0,     FADING, -0.01f,  0, 0, 0},
-    {14, 7, ALL, 12, 10, 8,    0, 0, 0,       FADING, 0.01f,   0, 0, 0},
-    {15, 8, ALL, 13, 8.25f, 8, -4, 0, 0,      FADING, 0.01f,   0, 0, 0},
-    {16, 7, STEP, 0, 0, 0,     0, 0, 0,       0, -0.01f,       0, 0, 0},
-    {16, 8, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {17, 0, ALL, 0, 4, 8,      -4, 0, -5,     FADING, 0.005f,  0, 0, 0},
-    {17, 1, ALL, 1, 4, 8,      4, 0, -5,      FROZEN, 0.005f,  0, 0, 0},
-    {18, 1, FLAGS, 0, 0, 0,    0, 0, 0,       FADING, 0,       0, 0, 0},
-    {19, 0, STEP, 0, 0, 0,     0, 0, 0,       0, -0.002f,      0, 0, 0},
-    {19, 1, STEP, 0, 0, 0,     0, 0, 0,       0, -0.002f,      0, 0, 0},
+    quad_flags_fades(14, 0, FADING, -0.01f),
+    quad_flags_fades(14, 1, FADING, -0.01f),
+    quad_flags_fades(14, 2, FADING, -0.01f),
+    quad_flags_fades(14, 3, FADING, -0.01f),
+    quad_flags_fades(14, 4, FADING, -0.01f),
+    quad_flags_fades(14, 5, FADING, -0.01f),
+    quad_flags_fades(14, 6, FADING, -0.01f),
+    quad_shows(14, 7, 12, 10, 8, 0, 0, 0, FADING, 0.01f, 0, 0, 0),
+    quad_shows(15, 8, 13, 8.25f, 8, -4, 0, 0, FADING, 0.01f, 0, 0, 0),
+    quad_fades(16, 7, -0.01f),
+    quad_fades(16, 8, -0.005f),
+    quad_shows(17, 0, 0, 4, 8, -4, 0, -5, FADING, 0.005f, 0, 0, 0),
+    quad_shows(17, 1, 1, 4, 8, 4, 0, -5, FROZEN, 0.005f, 0, 0, 0),
+    quad_flags(18, 1, FADING),
+    quad_fades(19, 0, -0.002f),
+    quad_fades(19, 1, -0.002f),
     // the forge
-    {20, 0, ALL, 8, 8.25f, 8,  0, 0, 0,       DRIFTING, 0.005f, -0.001f, 0, 0},
-    {20, 1, ALL, 9, 8.25f, 8,  5, 0, 2,       DRIFTING, 0.005f, -0.005f, 0, 0},
+    quad_shows(20, 0, 8, 8.25f, 8, 0, 0, 0, DRIFTING, 0.005f, -0.001f, 0, 0),
+    quad_shows(20, 1, 9, 8.25f, 8, 5, 0, 2, DRIFTING, 0.005f, -0.005f, 0, 0),
     // the six heroes' portraits
-    {21, 0, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {21, 1, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {21, 2, ALL, 2, 2, 4,      -2, 4, -2,     DRIFTING, 0.005f, 0, 0, 0.01f},
-    {21, 3, ALL, 3, 1, 4,      2, 4, -2,      DRIFTING, 0.005f, 0, 0, 0.01f},
-    {21, 4, ALL, 4, 2, 4,      -5, 0, -2,     DRIFTING, 0.005f, 0, 0, 0.01f},
-    {21, 5, ALL, 5, 1, 4,      5, 0, -2,      DRIFTING, 0.005f, 0, 0, 0.01f},
-    {21, 6, ALL, 6, 2, 4,      -2, -4, -2,    DRIFTING, 0.005f, 0, 0, 0.01f},
-    {21, 7, ALL, 7, 2, 4,      2, -4, -2,     DRIFTING, 0.005f, 0, 0, 0.01f},
-    {22, 2, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {22, 3, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {22, 4, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {22, 5, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {22, 6, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {22, 7, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
+    quad_fades(21, 0, -0.005f),
+    quad_fades(21, 1, -0.005f),
+    quad_shows(21, 2, 2, 2, 4, -2, 4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_shows(21, 3, 3, 1, 4, 2, 4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_shows(21, 4, 4, 2, 4, -5, 0, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_shows(21, 5, 5, 1, 4, 5, 0, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_shows(21, 6, 6, 2, 4, -2, -4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_shows(21, 7, 7, 2, 4, 2, -4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
+    quad_fades(22, 2, -0.005f),
+    quad_fades(22, 3, -0.005f),
+    quad_fades(22, 4, -0.005f),
+    quad_fades(22, 5, -0.005f),
+    quad_fades(22, 6, -0.005f),
+    quad_fades(22, 7, -0.005f),
     // the Moirae again, one per speaker
-    {23, 0, ALL, 8, 8, 8,      4, -1, -1,     DRIFTING, 0.0025f, 0, 0.0005f, -0.01f},
-    {23, 1, ALL, 9, 8, 8,      -4, -1, -1,    FROZEN, 0,       0, 0, 0},
-    {23, 2, ALL, 10, 8, 8,     0, -1, 0,      FROZEN, 0,       0, 0, 0.01f},
-    {24, 0, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {24, 1, MOTION, 0, 0, 0,   0, 0, 0,       DRIFTING, 0.005f, 0, 0.001f, -0.01f},
-    {25, 1, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
-    {25, 2, MOTION, 0, 0, 0,   0, 0, 0,       DRIFTING, 0.01f, 0, 0.001f, -0.01f},
-    {26, 2, STEP, 0, 0, 0,     0, 0, 0,       0, -0.005f,      0, 0, 0},
+    quad_shows(23, 0, 8, 8, 8, 4, -1, -1, DRIFTING, 0.0025f, 0, 0.0005f, -0.01f),
+    quad_still(23, 1, 9, 8, 8, -4, -1, -1),
+    quad_shows(23, 2, 10, 8, 8, 0, -1, 0, FROZEN, 0, 0, 0, 0.01f),
+    quad_fades(24, 0, -0.005f),
+    quad_moves(24, 1, DRIFTING, 0.005f, 0, 0.001f, -0.01f),
+    quad_fades(25, 1, -0.005f),
+    quad_moves(25, 2, DRIFTING, 0.01f, 0, 0.001f, -0.01f),
+    quad_fades(26, 2, -0.005f),
 };
 
 // ---- the faction endings ----------------------------------------------------------------------
@@ -158,34 +195,32 @@ static const StoryScene heroes_script_scenes[] = {
 static_assert(std::size(heroes_script_scenes) == HEROES_LAST_SCENE + 1, "the start and four scenes");
 
 static const StoryQuadEvent ares_quad_events[] = {
-    // scene quad sets slot half w, h   x, y, z        flags   step     velocity x, y, z
-    {0, 0, ALL, 0, 10.25f, 8,  0, 0, -3,      FROZEN, 0,        0, 0, 0},
-    {0, 1, ALL, 1, 8.25f, 8,   6, 0, -2,      FROZEN, 0,        0, 0, 0},
-    {1, 0, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.01f,  -0.0005f, 0, 0},
-    {1, 1, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.01f,  -0.001f, 0, 0},
-    {2, 1, FLAGS_STEP, 0, 0, 0, 0, 0, 0,      DRIFTING, -0.005f, 0, 0, 0},
-    {3, 0, FLAGS_STEP, 0, 0, 0, 0, 0, 0,      DRIFTING, -0.005f, 0, 0, 0},
-    {4, 2, ALL, 3, 4.25f, 8,   3, 0, -2,      DRIFTING, 0.001f, 0.0001f, 0, 0},
-    {4, 3, ALL, 2, 6.25f, 8,   0, -0.5f, -8,  FADING, 0.05f,    0, 0, 0},
-    {5, 0, ALL, 5, 4.25f, 8,   6, 0, -2,      DRIFTING, 0.001f, -0.0001f, 0, 0},
-    {5, 1, ALL, 4, 9.25f, 8,   0, 0, -2,      DRIFTING, 0.005f, 0, 0, 0},
-    {6, 0, FLAGS_STEP, 0, 0, 0, 0, 0, 0,      DRIFTING, -0.005f, 0, 0, 0},
-    {6, 1, FLAGS_STEP, 0, 0, 0, 0, 0, 0,      DRIFTING, -0.005f, 0, 0, 0},
-    {7, 2, ALL, 6, 7.25f, 8,   0, 0, 2.5f,    DRIFTING, 0.005f, 0, 0.001f, 0},
+    quad_still(0, 0, 0, 10.25f, 8, 0, 0, -3),
+    quad_still(0, 1, 1, 8.25f, 8, 6, 0, -2),
+    quad_moves(1, 0, DRIFTING, 0.01f, -0.0005f, 0, 0),
+    quad_moves(1, 1, DRIFTING, 0.01f, -0.001f, 0, 0),
+    quad_flags_fades(2, 1, DRIFTING, -0.005f),
+    quad_flags_fades(3, 0, DRIFTING, -0.005f),
+    quad_shows(4, 2, 3, 4.25f, 8, 3, 0, -2, DRIFTING, 0.001f, 0.0001f, 0, 0),
+    quad_shows(4, 3, 2, 6.25f, 8, 0, -0.5f, -8, FADING, 0.05f, 0, 0, 0),
+    quad_shows(5, 0, 5, 4.25f, 8, 6, 0, -2, DRIFTING, 0.001f, -0.0001f, 0, 0),
+    quad_shows(5, 1, 4, 9.25f, 8, 0, 0, -2, DRIFTING, 0.005f, 0, 0, 0),
+    quad_flags_fades(6, 0, DRIFTING, -0.005f),
+    quad_flags_fades(6, 1, DRIFTING, -0.005f),
+    quad_shows(7, 2, 6, 7.25f, 8, 0, 0, 2.5f, DRIFTING, 0.005f, 0, 0.001f, 0),
 };
 
 static const StoryQuadEvent heroes_quad_events[] = {
-    // scene quad sets slot half w, h   x, y, z        flags   step     velocity x, y, z
-    {0, 0, ALL, 0, 10.25f, 8,  0, 0, -4,      FROZEN, 0,        0, 0, 0},
-    {0, 1, ALL, 1, 4.25f, 8,   -6, 0, -2,     FROZEN, 0,        0, 0, 0},
-    {0, 2, ALL, 2, 9.25f, 8,   0, 0, -2,      FADING, 0,        0, 0, 0},   // beyond the count until scene 3
-    {1, 0, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.0025f, -0.0005f, 0, 0},
-    {1, 1, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.0025f, 0.001f, 0, 0},
-    {2, 0, STEP, 0, 0, 0,      0, 0, 0,       0, -0.05f,        0, 0, 0},
-    {2, 1, STEP, 0, 0, 0,      0, 0, 0,       0, -0.05f,        0, 0, 0},
-    {3, 2, MOTION, 0, 0, 0,    0, 0, 0,       DRIFTING, 0.1f,   0, 0, 0.005f},
-    {4, 2, STEP, 0, 0, 0,      0, 0, 0,       0, -0.01f,        0, 0, 0},
-    {4, 3, ALL, 3, 9.25f, 8,   -1, 0, 0,      DRIFTING, 0.0025f, 0.001f, 0, 0},   // its alpha still 0 from the start
+    quad_still(0, 0, 0, 10.25f, 8, 0, 0, -4),
+    quad_still(0, 1, 1, 4.25f, 8, -6, 0, -2),
+    quad_shows(0, 2, 2, 9.25f, 8, 0, 0, -2, FADING, 0, 0, 0, 0),   // beyond the count until scene 3
+    quad_moves(1, 0, DRIFTING, 0.0025f, -0.0005f, 0, 0),
+    quad_moves(1, 1, DRIFTING, 0.0025f, 0.001f, 0, 0),
+    quad_fades(2, 0, -0.05f),
+    quad_fades(2, 1, -0.05f),
+    quad_moves(3, 2, DRIFTING, 0.1f, 0, 0, 0.005f),
+    quad_fades(4, 2, -0.01f),
+    quad_shows(4, 3, 3, 9.25f, 8, -1, 0, 0, DRIFTING, 0.0025f, 0.001f, 0, 0),   // its alpha still 0 from the start
 };
 
 
@@ -250,7 +285,7 @@ bool story_screen_step()
 
 bool story_scene_pictures_load(const StoryScene *scene)
 {
-    for (int slot = 0; slot < 16; slot++)
+    for (int slot = 0; slot < STORY_SLOTS; slot++)
         if (scene->release_mask & (1u << slot))
             story_slot_release(slot);
     for (const StoryPicture &picture : scene->loads) {
@@ -289,4 +324,68 @@ StoryRect story_quad_rect(const StoryQuad *q)
     f32 s = STORY_EYE_DISTANCE / (STORY_EYE_DISTANCE - q->position[2]);
     return {(q->position[0] + q->corners[0][0]) * s, (q->position[0] + q->corners[2][0]) * s,
             (q->position[1] + q->corners[0][1]) * s, (q->position[1] + q->corners[2][1]) * s};
+}
+
+void story_slots_note(const StoryScene *scene, const char *slots[])
+{
+    for (int slot = 0; slot < STORY_SLOTS; slot++)
+        if (scene->release_mask & (1u << slot))
+            slots[slot] = nullptr;
+    for (const StoryPicture &p : scene->loads) {
+        if (p.slot < 0 || !p.entry)
+            break;
+        slots[p.slot] = p.entry;
+    }
+}
+
+// Two halves of one picture shown at once: what the screen shows of it is what shows of
+// either half that is looked at.
+static void story_halves_join(StoryShown *into, const StoryShown &half)
+{
+    bool seen_before = into->alpha >= STORY_SHOWN_ALPHA, seen_now = half.alpha >= STORY_SHOWN_ALPHA;
+    if (seen_now && !seen_before)
+        into->drawn = half.drawn;
+    else if (seen_now)
+        into->drawn = {std::min(into->drawn.left, half.drawn.left), std::max(into->drawn.right, half.drawn.right),
+                       std::max(into->drawn.top, half.drawn.top), std::min(into->drawn.bottom, half.drawn.bottom)};
+    into->alpha = std::max(into->alpha, half.alpha);
+    into->fading_out = into->fading_out && half.fading_out;
+}
+
+// Quad i as the picture it shows; false for no picture or a logo.
+static bool story_quad_shown(u32 i, const char *const slots[], StoryShown *out)
+{
+    const StoryQuad &q = story_quads[i];
+    const char *entry = q.texture < STORY_SLOTS ? slots[q.texture] : nullptr;
+    if (!entry || std::strncmp(entry, "titulo/", 7) == 0)
+        return false;
+    StoryRect r = story_quad_rect(&q), whole = r;
+    f32 w = r.right - r.left;
+    if (std::strcmp(entry, STORY_HALF_LEFT) == 0)
+        whole.right += w;
+    if (std::strcmp(entry, STORY_HALF_RIGHT) == 0) {
+        whole.left -= w;
+        entry = STORY_HALF_LEFT;
+    }
+    bool fading_out = (q.flags & QUAD_FADE) && q.alpha_step < 0.0f;
+    *out = {entry, whole, r, q.alpha, static_cast<int>(i), fading_out};
+    return true;
+}
+
+int story_quads_shown(const char *const slots[], StoryShown out[])
+{
+    int count = 0;
+    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
+        StoryShown half;
+        if (!story_quad_shown(i, slots, &half))
+            continue;
+        int same = 0;
+        while (same < count && std::strcmp(out[same].entry, half.entry) != 0)
+            same++;
+        if (same == count)
+            out[count++] = half;
+        else
+            story_halves_join(&out[same], half);
+    }
+    return count;
 }

@@ -13,6 +13,7 @@
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
 #include "support/test_paths.h"
+#include "tools/databuild/pictures/story_frames.h"
 
 #include <GL/gl.h>
 
@@ -38,7 +39,6 @@ struct CastRecord {
     int ground;
     std::vector<std::array<float, 4>> figures;
 };
-constexpr int GROUND_NONE = 2, GROUND_OWN = 3;   // the builder's: only figures; figures on their own ground
 
 std::map<std::string, CastRecord> casts_read()
 {
@@ -70,10 +70,7 @@ std::map<std::string, CastRecord> casts_read()
     return out;
 }
 
-// The opening story's forge and Atropos are one picture in two halves; the left half's entry
-// stands for the whole.
-constexpr const char *HALF_LEFT = "intro/clash00.tga", *HALF_RIGHT = "intro/clash01.tga";
-constexpr float SHOWN = 0.3f, TOP_TOGETHER = 0.01f;
+constexpr float TOP_TOGETHER = 0.01f;
 constexpr float SLACK = 0.01f;   // of the picture's size: the cast's bounds are a box round its reach
 
 struct OnScreen {
@@ -97,13 +94,13 @@ protected:
         for (const OnScreen &o : shown)
             top = std::max(top, o.alpha);
         for (const OnScreen &o : shown) {
-            if (o.alpha < SHOWN || o.alpha < top - TOP_TOGETHER || !casts.count(o.entry))
+            if (o.alpha < STORY_SHOWN_ALPHA || o.alpha < top - TOP_TOGETHER || !casts.count(o.entry))
                 continue;
             const CastRecord &record = casts[o.entry];
             if (record.cast[1] - record.cast[0] <= 0.0f)   // a picture with no one in it
                 continue;
             moments++;
-            const char *fault = o.entry == HALF_LEFT ? halves_fault(o, record, ending) : box_fault(o, record.cast, ending);
+            const char *fault = o.entry == STORY_HALF_LEFT ? halves_fault(o, record, ending) : box_fault(o, record.cast, ending);
             if (fault)
                 wrong.insert(script + ": " + o.entry + " under \"" + story_lines[story_line] + "\": its figures run " + fault);
         }
@@ -153,45 +150,14 @@ protected:
     int moments = 0;
 };
 
-// Which picture each slot holds once a scene has run.
-void slots_note(const StoryScene &scene, const char *slots[])
-{
-    for (int slot = 0; slot < 16; slot++)
-        if (scene.release_mask & (1u << slot))
-            slots[slot] = nullptr;
-    for (const StoryPicture &p : scene.loads)
-        if (p.slot >= 0 && p.entry)
-            slots[p.slot] = p.entry;
-}
-
 // What the screen shows of the running quad script, the halves of one picture as one.
 std::vector<OnScreen> quads_shown(const char *const slots[])
 {
+    StoryShown quads[STORY_QUADS];
+    int count = story_quads_shown(slots, quads);
     std::vector<OnScreen> shown;
-    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
-        const StoryQuad &q = story_quads[i];
-        const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
-        if (!entry)
-            continue;
-        StoryRect drawn = story_quad_rect(&q), whole = drawn;
-        float w = drawn.right - drawn.left;
-        bool left = std::strcmp(entry, HALF_LEFT) == 0, right = std::strcmp(entry, HALF_RIGHT) == 0;
-        if (left)
-            whole.right += w;
-        if (right)
-            whole.left -= w, entry = HALF_LEFT;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
-        if (same == shown.end()) {
-            shown.push_back({entry, whole, drawn, q.alpha});
-            continue;
-        }
-        if (q.alpha >= SHOWN && same->alpha >= SHOWN)
-            same->drawn = {std::min(same->drawn.left, drawn.left), std::max(same->drawn.right, drawn.right), same->drawn.top,
-                           same->drawn.bottom};
-        else if (q.alpha >= SHOWN)
-            same->drawn = drawn;
-        same->alpha = std::max(same->alpha, q.alpha);
-    }
+    for (int i = 0; i < count; i++)
+        shown.push_back({quads[i].entry, quads[i].whole, quads[i].drawn, quads[i].alpha});
     return shown;
 }
 
@@ -199,13 +165,13 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
 {
     for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
         const StoryScript &script = story_scripts[kind];
-        const char *slots[16] = {};
+        const char *slots[STORY_SLOTS] = {};
         story_script_begin(kind);
-        slots_note(script.scenes[0], slots);
+        story_slots_note(&script.scenes[0], slots);
         int last = -1;
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
-                slots_note(script.scenes[story_scene], slots);
+                story_slots_note(&script.scenes[story_scene], slots);
                 story_scene_apply();
             }
             if (story_line_moment(&last))
@@ -217,7 +183,7 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
         ending_script_begin(id);
         int last = -1;
         for (int t = 0; t < 30000 && story_end_stamp == 0; t++) {
-            if (++story_ticks <= ENDING_START_WAIT)
+            if (!ending_wait_step())
                 continue;
             if (ending_told())
                 break;
@@ -225,10 +191,10 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
             if (!story_line_moment(&last))
                 continue;
             float f = story_picture_fade;
-            const EndingPicture &now = ending_pictures[std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1)];
-            std::vector<OnScreen> shown = {{now.entry, now.rect, now.rect, f}};
+            StoryRect now = ending_quad_rect(story_picture_index), before = ending_prev_quad_rect();
+            std::vector<OnScreen> shown = {{ending_scripts[id][ending_texture].entry, now, now, f}};
             if (ending_texture > 0)
-                shown.push_back({ending_scripts[id][ending_prev_texture].entry, ending_prev_rect, ending_prev_rect, 1.0f - f});
+                shown.push_back({ending_scripts[id][ending_prev_texture].entry, before, before, 1.0f - f});
             judge("ending " + std::to_string(id), shown, true);
         }
     }
@@ -302,7 +268,7 @@ protected:
         for (u32 j = 0; j < i; j++) {
             const char *entry = story_slot_entries[story_quads[j].texture];
             StoryRect g = story_quad_rect(&story_quads[j]);
-            if (entry && casts.count(entry) && casts[entry].ground < GROUND_NONE && cx > g.left && cx < g.right &&
+            if (entry && casts.count(entry) && casts[entry].ground < STORY_GROUND_NONE && cx > g.left && cx < g.right &&
                 cy > g.bottom && cy < g.top)
                 best = std::max(best, story_quads[j].alpha);
         }
@@ -345,7 +311,7 @@ TEST_F(StoryGrounds, FiguresOverAGroundThatFadesFirstKeepAGroundOfTheirOwn)
         intro_tick();
         for (u32 i = 0; t % EVERY == 0 && i < story_quad_count && i < STORY_QUADS; i++) {
             const char *entry = story_slot_entries[story_quads[i].texture];
-            if (!entry || !casts.count(entry) || casts[entry].ground < GROUND_NONE || story_quads[i].alpha < STRONG)
+            if (!entry || !casts.count(entry) || casts[entry].ground < STORY_GROUND_NONE || story_quads[i].alpha < STRONG)
                 continue;
             float ground = ground_alpha(i);
             if (ground < 0.0f || ground > story_quads[i].alpha - FADED_FIRST)

@@ -313,6 +313,78 @@ TEST_F(StoryDraw, TheCreditsEarnedLinesStandCentred)
     built_data_set_out();
 }
 
+// The colour the story screen shows at (x, y), story units at the pictures' depth.
+Rgb story_pixel_at(f32 x, f32 y)
+{
+    int px, py;
+    eye_to_pixel(x, y, -STORY_EYE_DISTANCE, &px, &py);
+    return pixel_at(px, py);
+}
+
+// A character ending runs on the picture script its loader writes: Odysseus' loader fills the
+// script from his row, and what is then set in it by hand is where and how fast the tick and
+// the drawer put the pictures, the picture going out included.
+TEST_F(StoryDraw, AnEndingRunsOnThePictureScriptItsLoaderWrites)
+{
+    ASSERT_TRUE(built_data_set_in());
+    ASSERT_EQ(ending_load_odysseus(), 0);
+    struct Picture {
+        u32 mode;
+        f32 fade_ticks, left, right, top, bottom;
+        i32 cue;
+    } const written[ENDING_MAX_PICTURES] = {
+        {ENDING_SLIDE_RIGHT, 360, -9, 9, 6.5f, -7, 0},
+        {ENDING_SLIDE_LEFT, 640, -9, 9, 7, -6.5f, 6},
+        {ENDING_SLIDE_DOWN, 640, -9, 9, 7, -10, 14},
+        {0, 0, 0, 0, 0, 0, STORY_CUE_NONE},
+    };
+    for (int k = 0; k < ENDING_MAX_PICTURES; k++) {
+        const Picture &w = written[k];
+        EXPECT_EQ(ending_script_modes[k], w.mode) << k;
+        EXPECT_EQ(ending_script_fade_ticks[k], w.fade_ticks) << k;
+        EXPECT_EQ(ending_quad_left[k], w.left) << k;
+        EXPECT_EQ(ending_quad_right[k], w.right) << k;
+        EXPECT_EQ(ending_quad_top[k], w.top) << k;
+        EXPECT_EQ(ending_quad_bottom[k], w.bottom) << k;
+        EXPECT_EQ(story_cue_pages[k], w.cue) << k;
+    }
+    // By hand: picture 0 a small square left of the centre, in within four ticks; picture 1
+    // coming up from below. Red stands in for picture 0, green for picture 1.
+    ending_script_fade_ticks[0] = 4;
+    ending_quad_left[0] = -6, ending_quad_right[0] = -2, ending_quad_top[0] = 2, ending_quad_bottom[0] = -2;
+    ending_script_modes[1] = ENDING_SLIDE_UP;
+    const u32 loaded[2] = {screen_textures[0], screen_textures[1]};
+    screen_textures[0] = solid_texture(255, 0, 0);
+    screen_textures[1] = solid_texture(0, 255, 0);
+    input_start[0] = input_start[1] = 0;
+    for (int t = 0; t < 4; t++)
+        ending_tick();
+    EXPECT_EQ(story_picture_fade, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ending_draw();
+    EXPECT_TRUE(rgb_near(story_pixel_at(-4, 0), {255, 0, 0}));
+    EXPECT_TRUE(rgb_near(story_pixel_at(4, 0), {0, 0, 0})) << "the row's rectangle would reach here";
+    // The change at picture 1's cue page keeps picture 0's rectangle as the one going out.
+    for (int t = 0; t < 30000 && story_picture_index == 0; t++)
+        ending_tick();
+    ASSERT_EQ(story_picture_index, 1u);
+    EXPECT_EQ(ending_draw_mode, ENDING_SLIDE_UP);
+    EXPECT_EQ(ending_prev_left, -6.0f);
+    EXPECT_EQ(ending_prev_right, -2.0f);
+    EXPECT_EQ(ending_prev_top, 2.0f);
+    EXPECT_EQ(ending_prev_bottom, -2.0f);
+    // Moved by hand, the picture going out is drawn there, still whole over the one coming
+    // in from 16 units below.
+    ending_prev_left = 2, ending_prev_right = 6;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ending_draw();
+    EXPECT_TRUE(rgb_near(story_pixel_at(4, 0), {255, 0, 0}));
+    EXPECT_TRUE(rgb_near(story_pixel_at(-4, 0), {0, 0, 0}));
+    texture_table_delete(screen_textures, 3);
+    glDeleteTextures(2, loaded);
+    built_data_set_out();
+}
+
 // Every winner's ending plays from the built data set to the screen that follows it, and the
 // faction endings on to the credits roll, each once.
 TEST_F(StoryDraw, EveryEndingPlaysThroughToTheCreditsFromTheBuiltDataSet)
@@ -325,7 +397,7 @@ TEST_F(StoryDraw, EveryEndingPlaysThroughToTheCreditsFromTheBuiltDataSet)
         EXPECT_EQ(game_state, STATE_CHARACTER_ENDING);
         int ticks = 0;
         for (; ticks < 30000 && game_state == STATE_CHARACTER_ENDING; ticks++)
-            if (++story_ticks > ENDING_START_WAIT)
+            if (ending_wait_step())
                 ending_tick();
         bool ares_side = id == 4 || id == 6 || id == 7 || id == 8 || id == 9;
         bool roll = id == CHARACTER_ARES || id == CHARACTER_ATROPOS;
@@ -359,9 +431,8 @@ public:
     // A character ending's picture in its rectangle.
     void check_ending(const char *where)
     {
-        u32 k = story_picture_index < ENDING_MAX_PICTURES ? story_picture_index : ENDING_MAX_PICTURES - 1;
-        compare(where, ending_texture, ending_pictures[k].rect.right - ending_pictures[k].rect.left,
-                ending_pictures[k].rect.top - ending_pictures[k].rect.bottom);
+        StoryRect r = ending_quad_rect(story_picture_index);
+        compare(where, ending_texture, r.right - r.left, r.top - r.bottom);
     }
     // The picture's own size, read from its entry: the texture itself may have been rescaled
     // to powers of two on upload.
@@ -409,7 +480,7 @@ TEST_F(StoryDraw, EveryStoryPictureFitsTheShapeOfItsQuad)
         std::string where = "ending " + std::to_string(id);
         for (int ticks = 0; ticks < 30000 && game_state == STATE_CHARACTER_ENDING; ticks++) {
             shapes.check_ending(where.c_str());
-            if (++story_ticks > ENDING_START_WAIT)
+            if (ending_wait_step())
                 ending_tick();
         }
         for (int ticks = 0; ticks < 30000 && game_state == STATE_FACTION_ENDING; ticks++) {

@@ -83,8 +83,7 @@ std::vector<Shown> ending_on_screen()
         u32 at = i == 0 && k > 0 ? k - 1 : k;
         if (alpha[i] > 0.0f && entry)
             out.push_back({short_name(entry),
-                           {ending_pictures[at].rect.left, ending_pictures[at].rect.right, ending_pictures[at].rect.top,
-                            ending_pictures[at].rect.bottom},
+                           {ending_quad_left[at], ending_quad_right[at], ending_quad_top[at], ending_quad_bottom[at]},
                            entry, -1, alpha[i], i == 0});
     }
     return out;
@@ -98,13 +97,13 @@ std::vector<Shown> pictures_on_screen()
 // The pictures a reader takes in at a glance: on the story quads those at about half opacity
 // or more; on a character ending the picture fading out until it is more than half gone, and
 // the one coming in from a third of its way (it slides in beneath the other).
-constexpr float SHOWN_ALPHA = 0.3f, INCOMING_SHOWN = 0.3f, OUTGOING_SHOWN = 0.5f;
+constexpr float INCOMING_SHOWN = STORY_SHOWN_ALPHA, OUTGOING_SHOWN = 0.5f;
 std::vector<Shown> pictures_shown()
 {
     std::vector<Shown> out;
     bool ending = game_state == STATE_CHARACTER_ENDING;
     for (const Shown &s : pictures_on_screen()) {
-        float least = !ending ? SHOWN_ALPHA : s.going ? OUTGOING_SHOWN : INCOMING_SHOWN;
+        float least = !ending ? STORY_SHOWN_ALPHA : s.going ? OUTGOING_SHOWN : INCOMING_SHOWN;
         if (s.alpha >= least)
             out.push_back(s);
     }
@@ -258,7 +257,7 @@ protected:
         p1_character = id;
         ASSERT_EQ(ending_start(), 0) << id;
         for (int t = 0; t < 30000 && game_state == STATE_CHARACTER_ENDING; t++) {
-            if (++story_ticks > ENDING_START_WAIT)
+            if (ending_wait_step())
                 ending_tick();
             each_tick();
         }
@@ -857,7 +856,7 @@ TEST_F(StoryPictures, AnEndingPictureSlidesInWithoutABorderAcrossTheOther)
             u32 k = std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1);
             bool vertical = dx != 0.0f;   // a picture sliding sideways leads with a vertical edge
             // The leading edge in screen pixels, and which way the picture lies from it.
-            const StoryRect &rect = ending_pictures[k].rect;
+            const StoryRect rect = ending_quad_rect(k);
             float edge = vertical ? (dx > 0 ? rect.left + dx : rect.right + dx) : (dy > 0 ? rect.bottom + dy : rect.top + dy);
             float half = vertical ? SCREEN_HALF_W : SCREEN_HALF_H;
             int limit = vertical ? GL_TEST_WIDTH : GL_TEST_HEIGHT;

@@ -626,7 +626,7 @@ TEST_F(CharacterLoad, TheMinotaurLogsItsProgressAndNoOneElseDoes)
         {"whole file", whole, progress + "damage file ok!\n"},
         {"no file", "", progress + "\n     -" + tuning_path + ": No such file or directory, built-in values kept"},
         {"first line only", whole.substr(0, whole.find('\n') + 1),
-         progress + "\n     -" + tuning_path + " incomplete from line 1: missing values kept"},
+         progress + "\n     -" + tuning_path + " incomplete from line 2: missing values kept"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

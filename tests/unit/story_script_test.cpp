@@ -77,7 +77,7 @@ TEST(StoryScripts, TheEndingsGiveTheirPicturesAtEveryTick)
         print.mix_ending();
         int ticks = 0;
         for (; story_end_stamp == 0 && ticks < 30000; ticks++) {
-            if (++story_ticks > ENDING_START_WAIT) {
+            if (ending_wait_step()) {
                 if (ending_told())
                     story_end_stamp = story_ticks;
                 else

@@ -24,6 +24,15 @@ int ticks_to_next_page(int limit = 5000)
     return -1;
 }
 
+// The story screens' half size is the one projection's at the pictures' depth: a change to
+// the view's field or shape that the story's screen size missed would frame every story
+// picture for a screen the player does not see.
+TEST(StoryScreen, ItsHalfSizeIsTheViewsAtThePicturesDepth)
+{
+    EXPECT_NEAR(STORY_SCREEN_HALF_W, view_half_width(STORY_EYE_DISTANCE), 1e-3f);
+    EXPECT_NEAR(STORY_SCREEN_HALF_H, view_half_height(STORY_EYE_DISTANCE), 1e-3f);
+}
+
 TEST(StoryTypewriter, ABlankPageOfSpacesTurnsOnTick221)
 {
     std::string text = std::string(44, ' ') + "\n\n\nNext page\n";

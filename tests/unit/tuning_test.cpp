@@ -158,8 +158,44 @@ TEST_F(TuningFileTest, ShortFileKeepsWhatIsMissing)
     EXPECT_FLOAT_EQ(fighter.damage[11], 0.0f);
     EXPECT_FLOAT_EQ(fighter.damage[19], 0.4f);
     std::string log = log_text();
-    EXPECT_NE(log.find("incomplete from line 10"), std::string::npos) << log;
+    EXPECT_NE(log.find("incomplete from line 11:"), std::string::npos) << log;
     EXPECT_EQ(log.find('\n', 1), std::string::npos) << "one line only: " << log;
+}
+
+// The log names a line as an editor numbers it (the first is line 1, blank lines count) and a
+// refused value as the file holds it: a number too large for a float is no NaN.
+TEST_F(TuningFileTest, TheLogNamesTheLineAsAnEditorDoesAndTheValueAsWritten)
+{
+    std::string every_third_garbage, all_huge;
+    std::string good = tuning_text();
+    for (size_t at = 0, n = 1; at < good.size(); n++) {
+        size_t end = good.find('\n', at);
+        every_third_garbage += (n % 3 == 0 ? std::string("#%&@!") : good.substr(at, end - at)) + "\n";
+        std::string label = good.substr(at, good.find(' ', at) - at);
+        all_huge += label + (n == 1 || n == 20 ? " 1e308 1e308 1e308\n" : " 1e308 1e308 1e308 1\n");
+        at = end + 1;
+    }
+    struct Case {
+        const char *what;
+        std::string text;
+        const char *said;
+    } cases[] = {
+        {"every third line garbage", every_third_garbage, "incomplete from line 3: missing values kept"},
+        {"every value 1e308", all_huge, "line 1: \"1e308\" refused, out of the range of a number (58 refused in all)"},
+        {"a NaN on the first line", "walk 0.25 nan 0.95\n" + good.substr(good.find('\n') + 1),
+         "line 1: \"nan\" refused, not a finite number (1 refused in all)"},
+        {"a speed past its range after two blank lines", "\n\nwalk 0.25 9.5 0.95\n" + good.substr(good.find('\n') + 1),
+         "line 3: \"9.5\" refused, not a value the move can take"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove((dir + "/data/initlog.txt").c_str());
+        write(c.text);
+        EXPECT_EQ(read_damage_file(path.c_str(), &fighter), 0);
+        std::string log = log_text();
+        EXPECT_NE(log.find(std::string(path) + " " + c.said), std::string::npos) << log;
+        EXPECT_EQ(log.find("nan refused"), std::string::npos) << log;
+    }
 }
 
 // Blank lines and runs of spaces or tabs do not shift the values.

@@ -3,6 +3,7 @@
 // used by build_story.cpp and the storyboard sheets (story_sheets.cpp).
 #pragma once
 
+#include "story/story.h"
 #include "tools/databuild/pictures/scene_render.h"
 
 #include <string>
@@ -35,11 +36,6 @@ struct StoryQuadShape {
     int long_side;            // pixels of its longer side
     const char *laid_over;    // STORY_GROUND_OWN: the picture it lies over, whose ground it takes
 };
-
-// The opening story's forge and Atropos: one picture painted whole for two half quads side by
-// side, the left half's entry standing for the whole.
-constexpr const char *STORY_HALF_LEFT = "intro/clash00.tga";
-constexpr const char *STORY_HALF_RIGHT = "intro/clash01.tga";
 
 // story_framing.cpp: every story picture's shape and frame, found by playing the story's own
 // scripts tick by tick (the opening story, both faction endings, the twelve endings): for each

@@ -13,7 +13,6 @@
 #include <cstring>
 
 constexpr int SCREEN_W = 640, SCREEN_H = 480;
-constexpr f32 SHOWN_ALPHA = 0.3f;      // a picture fainter than this is not looked at
 constexpr f32 TOP_ALPHA = 0.01f;       // pictures this close in alpha are on top together
 constexpr f32 SIDE_BY_SIDE = 0.5f;     // pictures this strong share the screen
 constexpr f32 AT_REST = 0.9f;          // an ending's picture this far in has stopped sliding
@@ -238,19 +237,19 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         if (o.alpha <= 0.0f)
             continue;
         seen_widen(&s, o);
-        if (o.alpha >= SHOWN_ALPHA && o.settled)
+        if (o.alpha >= STORY_SHOWN_ALPHA && o.settled)
             s.panel |= edges_on_black(shown, i);
         const char *under = nullptr;
         f32 ground = ground_under(shown, i, &under);
-        if (o.alpha >= SHOWN_ALPHA && ground >= LAID_OVER) {
+        if (o.alpha >= STORY_SHOWN_ALPHA && ground >= LAID_OVER) {
             s.over_ground = true;
             s.laid_over = under;
         }
         if (s.over_ground && o.alpha >= 0.5f && ground < o.alpha - FADES_FIRST)
             s.outlives = true;
-        if (moment && ending && !o.settled && o.alpha >= SHOWN_ALPHA)
+        if (moment && ending && !o.settled && o.alpha >= STORY_SHOWN_ALPHA)
             slide_note(&s, o, room);
-        if (!moment || o.alpha < SHOWN_ALPHA || !o.settled)
+        if (!moment || o.alpha < STORY_SHOWN_ALPHA || !o.settled)
             continue;
         f32 x0 = -1e9f, x1 = 1e9f;
         if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
@@ -271,71 +270,29 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
 }
 
 // ---- the quad scripts ----------------------------------------------------------------------------
-static void slots_note(const StoryScene &scene, const char *slots[])
-{
-    for (int slot = 0; slot < 16; slot++)
-        if (scene.release_mask & (1u << slot))
-            slots[slot] = nullptr;
-    for (const StoryPicture &p : scene.loads) {
-        if (p.slot < 0 || !p.entry)
-            break;
-        slots[p.slot] = p.entry;
-    }
-}
-
-// Two halves of one picture shown at once: what the screen shows of it is what shows of
-// either half that is looked at.
-static void halves_join(OnScreen *into, const OnScreen &half)
-{
-    bool seen_before = into->alpha >= SHOWN_ALPHA, seen_now = half.alpha >= SHOWN_ALPHA;
-    if (seen_now && !seen_before)
-        into->drawn = half.drawn;
-    else if (seen_now)
-        into->drawn = {std::min(into->drawn.left, half.drawn.left), std::max(into->drawn.right, half.drawn.right),
-                       std::max(into->drawn.top, half.drawn.top), std::min(into->drawn.bottom, half.drawn.bottom)};
-    into->alpha = std::max(into->alpha, half.alpha);
-    into->fading_out = into->fading_out && half.fading_out;
-}
-
 // The quads on the screen now, the two halves of one picture as that picture.
 static std::vector<OnScreen> quads_shown(const char *const slots[])
 {
+    StoryShown quads[STORY_QUADS];
+    int count = story_quads_shown(slots, quads);
     std::vector<OnScreen> shown;
-    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
-        const StoryQuad &q = story_quads[i];
-        const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
-        if (!entry || std::strncmp(entry, "titulo/", 7) == 0)
-            continue;
-        StoryRect r = story_quad_rect(&q), whole = r;
-        f32 w = r.right - r.left;
-        if (std::strcmp(entry, STORY_HALF_LEFT) == 0)
-            whole.right += w;
-        if (std::strcmp(entry, STORY_HALF_RIGHT) == 0) {
-            whole.left -= w;
-            entry = STORY_HALF_LEFT;
-        }
-        bool fading_out = (q.flags & QUAD_FADE) && q.alpha_step < 0.0f;
-        OnScreen half = {entry, whole, r, q.alpha, static_cast<int>(i), true, fading_out};
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
-        if (same == shown.end())
-            shown.push_back(half);
-        else
-            halves_join(&*same, half);
-    }
+    for (int i = 0; i < count; i++)
+        shown.push_back({quads[i].entry, quads[i].whole, quads[i].drawn, quads[i].alpha, quads[i].quad, true,
+                         quads[i].fading_out});
     return shown;
 }
 
 static void quad_script_walk(u8 kind)
 {
     const StoryScript &script = story_scripts[kind];
-    const char *slots[16] = {};
+    const char *slots[STORY_SLOTS] = {};
     story_script_begin(kind);
-    slots_note(script.scenes[0], slots);
+    story_slots_note(&script.scenes[0], slots);
     int last = -1;
     for (int t = 0; t < SCRIPT_TICKS && !story_told(); t++) {
         if (story_screen_step()) {
             if (story_scene < script.scene_count)
-                slots_note(script.scenes[story_scene], slots);
+                story_slots_note(&script.scenes[story_scene], slots);
             story_scene_apply();
         }
         observe(quads_shown(slots), false, story_line_moment(&last));
@@ -354,7 +311,7 @@ static std::vector<OnScreen> ending_shown(int id)
         shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, f >= AT_REST, false});
     const char *previous = ending_prev_texture < ENDING_PICTURES ? ending_scripts[id][ending_prev_texture].entry : nullptr;
     if (ending_texture > 0 && previous)
-        shown.push_back({previous, ending_prev_rect, ending_prev_rect, 1.0f - f, 1, true, true});
+        shown.push_back({previous, ending_prev_quad_rect(), ending_prev_quad_rect(), 1.0f - f, 1, true, true});
     return shown;
 }
 
@@ -363,7 +320,7 @@ static void ending_walk(int id)
     ending_script_begin(id);
     int last = -1;
     for (int t = 0; t < SCRIPT_TICKS; t++) {
-        if (++story_ticks <= ENDING_START_WAIT)
+        if (!ending_wait_step())
             continue;
         if (ending_told())
             break;

@@ -90,20 +90,19 @@ static void name_add(std::string *names, u32 slot)
         *names += (names->empty() ? "" : "  ") + std::string(entry);
 }
 
-// The pictures on show now (at a third of their strength or more), for the caption.
+// The pictures on show now (as strong as a picture that is looked at, or more), for the caption.
 static std::string pictures_shown()
 {
-    constexpr f32 SHOWN = 0.3f;
     std::string names;
     if (game_state == STATE_CHARACTER_ENDING) {
-        if (ending_texture > 0 && 1.0f - story_picture_fade >= SHOWN)
+        if (ending_texture > 0 && 1.0f - story_picture_fade >= STORY_SHOWN_ALPHA)
             name_add(&names, ending_prev_texture);
-        if (story_picture_fade >= SHOWN)
+        if (story_picture_fade >= STORY_SHOWN_ALPHA)
             name_add(&names, ending_texture);
         return names;
     }
     for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++)
-        if (story_quads[i].alpha >= SHOWN)
+        if (story_quads[i].alpha >= STORY_SHOWN_ALPHA)
             name_add(&names, story_quads[i].texture);
     return names;
 }
@@ -162,7 +161,7 @@ static bool sheet_tick(int script)
         intro_tick();
         return true;
     case SHEET_ENDING:
-        if (++story_ticks > ENDING_START_WAIT)
+        if (ending_wait_step())
             ending_tick();
         return story_end_stamp == 0;
     default:
