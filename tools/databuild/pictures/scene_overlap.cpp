@@ -272,6 +272,18 @@ const std::vector<SceneOverlapRecord> &scene_overlap_records()
     return overlap_records;
 }
 
+bool scene_overlap_all_clear()
+{
+    int failed = 0;
+    for (const SceneOverlapRecord &record : overlap_records)
+        failed += !record.hits.empty();
+    if (failed)
+        fprintf(stderr, "databuild: %d painted pictures have something passing through a figure (their lines above, "
+                        "and in figure-sheets/scene-overlaps.txt): move the figures or props of their scene rows\n",
+                failed);
+    return failed == 0;
+}
+
 bool scene_overlap_write(const std::string &path)
 {
     FILE *out = fopen(path.c_str(), "w");
