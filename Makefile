@@ -13,7 +13,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test deps build data fuzz-build
+.PHONY: run test deps configure build game data fuzz-build
 
 run: data
 	cd $(BUILD) && ./tavrosk
@@ -30,12 +30,19 @@ test: build fuzz-build
 deps:
 	scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+# Everything: the game, the tools and every test program.
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# What a player needs: the game and the data builder, none of the test programs.
+game: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tavrosk tavrosk-databuild
+
 # The player's data set is made when missing; `make test` puts its freshly built one there.
-data: build
+data: game
 	test -f $(BUILD)/data/dat00.dat || $(BUILD)/tavrosk-databuild $(BUILD)/data
 
 fuzz-build: deps

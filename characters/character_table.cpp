@@ -29,40 +29,257 @@ constexpr f32 VICTORY_LOOK_LARGE = 15.0f;
 constexpr f32 VICTORY_LOOK_GIANT = 20.0f;
 
 const CharacterRules character_rules[] = {
-    // faction, home stage, home fixed, wide start, camera build, victory look, cpu scaling,
-    //   Hard factor, Hard rival, rival factor;
-    //   head bars, end poses, unlock flag, secret, fails as arena, ladder failure, side two failure
-    {FACTION_HEROES,  STAGE_ATHENS,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_MOVES, 0.0f,            CHARACTER_NONE,     0.0f,  // Jason
-     0, 1, nullptr,           0, 1, nullptr,               nullptr},
-    {FACTION_HEROES,  STAGE_TROY,      0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,  // Odysseus
-     0, 1, nullptr,           0, 0, nullptr,               nullptr},
-    {FACTION_HEROES,  STAGE_ARCADIA,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Atalanta
-     0, 1, nullptr,           0, 0, nullptr,               nullptr},
-    {FACTION_HEROES,  STAGE_ATHENS2,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_ATALANTA, CPU_HARD_PERSEUS_VS_ATALANTA,  // Perseus
-     0, 1, nullptr,           0, 0, nullptr,               nullptr},
-    {FACTION_ARES,    STAGE_THEATRE,   0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Hippolyte
-     0, 1, nullptr,           0, 0, "hipo failed!\n",      nullptr},
-    {FACTION_HEROES,  STAGE_CRETE,     0, 0, CAMERA_BUILD_GIANT,   VICTORY_LOOK_GIANT,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Polyphemus
-     0, 1, nullptr,           0, 0, nullptr,               nullptr},
-    {FACTION_ARES,    STAGE_LABYRINTH, 0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Minotaur
-     0, 1, nullptr,           0, 0, "minotauro failed!\n", "2minotauro failed!\n"},
-    {FACTION_ARES,    STAGE_ATHENS2,   0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Medusa
-     0, 1, &unlocked_medusa,  0, 0, nullptr,               nullptr},
-    {FACTION_ARES,    STAGE_THEBES,    0, 0, CAMERA_BUILD_LARGE,   VICTORY_LOOK_LARGE,   CPU_SCALE_ALL,   CPU_HARD_SPHINX, CHARACTER_NONE,     0.0f,  // Sphinx
-     0, 1, &unlocked_sphinx,  0, 0, nullptr,               nullptr},
-    {FACTION_ARES,    STAGE_HADES,     1, 1, CAMERA_BUILD_HYDRA,   VICTORY_LOOK_REGULAR, CPU_SCALE_NONE,  0.0f,            CHARACTER_NONE,     0.0f,  // Hydra
-     1, 0, &unlocked_hydra,   0, 0, nullptr,               nullptr},
-    {FACTION_LEADERS, STAGE_TEMPLE,    0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Ares
-     0, 1, &unlocked_ares,    1, 0, nullptr,               nullptr},
-    {FACTION_LEADERS, STAGE_HADES,     0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL,   0.0f,            CHARACTER_NONE,     0.0f,  // Atropos
-     0, 1, &unlocked_atropos, 1, 0, nullptr,               nullptr},
+    {   // Jason
+        FACTION_HEROES,                // faction
+        STAGE_ATHENS,                  // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_MOVES,               // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        1,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Odysseus
+        FACTION_HEROES,                // faction
+        STAGE_TROY,                    // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_NONE,                // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Atalanta
+        FACTION_HEROES,                // faction
+        STAGE_ARCADIA,                 // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Perseus
+        FACTION_HEROES,                // faction
+        STAGE_ATHENS2,                 // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_ATALANTA,            // cpu_hard_rival
+        CPU_HARD_PERSEUS_VS_ATALANTA,  // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Hippolyte
+        FACTION_ARES,                  // faction
+        STAGE_THEATRE,                 // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        "hipo failed!\n",              // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Polyphemus
+        FACTION_HEROES,                // faction
+        STAGE_CRETE,                   // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_GIANT,            // camera_build
+        VICTORY_LOOK_GIANT,            // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Minotaur
+        FACTION_ARES,                  // faction
+        STAGE_LABYRINTH,               // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_LARGE,            // camera_build
+        VICTORY_LOOK_LARGE,            // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        nullptr,                       // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        "minotauro failed!\n",         // ladder_fail_line
+        "2minotauro failed!\n",        // side2_fail_line
+    },
+    {   // Medusa
+        FACTION_ARES,                  // faction
+        STAGE_ATHENS2,                 // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_LARGE,            // camera_build
+        VICTORY_LOOK_LARGE,            // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        &unlocked_medusa,              // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Sphinx
+        FACTION_ARES,                  // faction
+        STAGE_THEBES,                  // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_LARGE,            // camera_build
+        VICTORY_LOOK_LARGE,            // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        CPU_HARD_SPHINX,               // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        &unlocked_sphinx,              // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Hydra
+        FACTION_ARES,                  // faction
+        STAGE_HADES,                   // home_stage
+        1,                             // home_fixed
+        1,                             // wide_start
+        CAMERA_BUILD_HYDRA,            // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_NONE,                // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        1,                             // head_bars
+        0,                             // end_poses
+        &unlocked_hydra,               // unlock_flag
+        0,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Ares
+        FACTION_LEADERS,               // faction
+        STAGE_TEMPLE,                  // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        &unlocked_ares,                // unlock_flag
+        1,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
+    {   // Atropos
+        FACTION_LEADERS,               // faction
+        STAGE_HADES,                   // home_stage
+        0,                             // home_fixed
+        0,                             // wide_start
+        CAMERA_BUILD_REGULAR,          // camera_build
+        VICTORY_LOOK_REGULAR,          // victory_height
+        CPU_SCALE_ALL,                 // cpu_scaling
+        0.0f,                          // cpu_hard_factor
+        CHARACTER_NONE,                // cpu_hard_rival
+        0.0f,                          // cpu_hard_rival_factor
+        0,                             // head_bars
+        1,                             // end_poses
+        &unlocked_atropos,             // unlock_flag
+        1,                             // secret
+        0,                             // load_fails_as_arena
+        nullptr,                       // ladder_fail_line
+        nullptr,                       // side2_fail_line
+    },
 };
 static_assert(std::size(character_rules) == CHARACTER_COUNT, "one rules row per character");
 
 // An unknown id: a hero with nothing special about it.
 static const CharacterRules common_rules = {
-    FACTION_HEROES, STAGE_ATHENS, 0, 0, CAMERA_BUILD_REGULAR, VICTORY_LOOK_REGULAR, CPU_SCALE_ALL, 0.0f,
-    CHARACTER_NONE, 0.0f, 0, 1, nullptr, 0, 0, nullptr, nullptr};
+    FACTION_HEROES,                  // faction
+    STAGE_ATHENS,                    // home_stage
+    0,                               // home_fixed
+    0,                               // wide_start
+    CAMERA_BUILD_REGULAR,            // camera_build
+    VICTORY_LOOK_REGULAR,            // victory_height
+    CPU_SCALE_ALL,                   // cpu_scaling
+    0.0f,                            // cpu_hard_factor
+    CHARACTER_NONE,                  // cpu_hard_rival
+    0.0f,                            // cpu_hard_rival_factor
+    0,                               // head_bars
+    1,                               // end_poses
+    nullptr,                         // unlock_flag
+    0,                               // secret
+    0,                               // load_fails_as_arena
+    nullptr,                         // ladder_fail_line
+    nullptr,                         // side2_fail_line
+};
 
 const CharacterRules &character_rules_of(int id)
 {

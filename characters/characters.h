@@ -247,6 +247,24 @@ constexpr SeqBlock SEQ_IDLE_BLOCK = {
     ACTION_IDLE, SEQ_NO_TWIN, 1, 4, 0, 30, SEQ_NO_RATE, END_NONE, 0, 0, 10, 0, 0, 0, 0,
     SEQ_LOOP | SEQ_STEP_IDLE | SEQ_ENTRY_IDLE};
 // The blocks most characters share, written once; a character whose keys differ lists its own.
+// The moves on the common keys: walking back over keys 9-12 at 8 ticks, the dashes forward
+// (13-14) and back (15-16) that chain into the landing, the landing's key 17 and the
+// crouch's key 18, both held, and the standing block's keys 23-24, held.
+constexpr SeqBlock SEQ_WALK_BACK_BLOCK = {
+    ACTION_WALK_BACK, SEQ_NO_TWIN, 9, 12, 0, 8, 0, END_NONE, 0, 0, 10, 0, 0, 0, 0, SEQ_LOOP | SEQ_STEP_CALM};
+constexpr SeqBlock SEQ_DASH_FORWARD_BLOCK = {
+    ACTION_DASH_FORWARD, SEQ_NO_TWIN, 13, 14, 0, 10, SEQ_NO_RATE, END_CHAIN, 0, ACTION_LANDING, 10, 0, 0, 0, 0,
+    SEQ_STEP_CALM};
+constexpr SeqBlock SEQ_DASH_BACK_BLOCK = {
+    ACTION_DASH_BACK, SEQ_NO_TWIN, 15, 16, 0, 10, SEQ_NO_RATE, END_CHAIN, 0, ACTION_LANDING, 10, 0, 0, 0, 0,
+    SEQ_STEP_CALM};
+constexpr SeqBlock SEQ_LANDING_BLOCK = {
+    ACTION_LANDING, SEQ_NO_TWIN, 17, 17, 0, SEQ_NO_TICKS, SEQ_NO_RATE, END_LAND, 18, 0, 2, 0, 0, 0, 0, 0};
+constexpr SeqBlock SEQ_CROUCH_BLOCK = {
+    ACTION_CROUCH, SEQ_NO_TWIN, 18, 18, 0, SEQ_NO_TICKS, SEQ_NO_RATE, END_HOLD, 18, 0, 10, 0, 0, 0, 0, 0};
+constexpr SeqBlock SEQ_BLOCK_STAND_BLOCK = {
+    ACTION_BLOCK_STAND, ACTION_BLOCK_STAND_B, 23, 24, 0, 15, SEQ_NO_RATE, END_HOLD, 24, 0, 15, 0, 0, 0, 0,
+    SEQ_STEP_CALM};
 // The hit reactions: standing keys 28-29 and crouching 30-31, held while the reaction lasts,
 // and the airborne reaction's keys 32-35, held.
 constexpr SeqBlock SEQ_HIT_STAND_BLOCK = {

@@ -32,27 +32,28 @@ static_assert(std::size(hydra_hit_zones) == MODEL_HIT_ZONES, "eleven hit zones")
 // Its walks take long keys and blend in slowly: a heavy beast.
 static const SeqBlock hydra_blocks[] = {
     SEQ_IDLE_BLOCK,
-    // action                     twin                    lo   hi  to  tk  rt  end              key  then            in  at  w1  w+   w0  flags
-    {ACTION_WALK_FORWARD,       SEQ_NO_TWIN,             5,   8,  0, 36,  0, END_NONE,          0,              0, 34,  0, 0, 0,   0, SEQ_LOOP | SEQ_STEP_CALM},
-    {ACTION_WALK_BACK,          SEQ_NO_TWIN,             9,  12,  0, 36,  0, END_NONE,          0,              0, 34,  0, 0, 0,   0, SEQ_LOOP | SEQ_STEP_CALM},
-    {ACTION_GUARD_STAND,        SEQ_NO_TWIN,            60,  60,  0, -1, -1, END_HOLD,         60,              0,  8,  0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_BLOCK_STAND,        ACTION_BLOCK_STAND_B,   60,  60,  0, -1, -1, END_HOLD,         60,              0, 15,  0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,     61,  62,  0, 30, -1, END_REACTION,     62,              0,  0,  0, 0, 0,   0, SEQ_STEP_CALM},
-    {ACTION_HARD_SWING,         SEQ_NO_TWIN,            26,  31,  0, 10,  6, END_IDLE,          1,              0,  0,  0, 1, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,            16,  22,  0,  8,  7, END_IDLE,          1,              0,  0,  0, 0, 1,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_KICK,               SEQ_NO_TWIN,            43,  46,  0, 10, 10, END_IDLE,          1,              0,  0,  0, 1, 1,   0, SEQ_ENTRY_FROM_0},
+    //                                                 keys           key time     at the end                                      entry       attack window
+    // action                   twin                   lo   hi  upto  ticks  rate  flags                              key  action  ticks  key  first  later  shut  flags
+    {ACTION_WALK_FORWARD,       SEQ_NO_TWIN,            5,   8,    0,    36,    0, END_NONE,                            0, 0,         34,   0,     0,     0,    0, SEQ_LOOP | SEQ_STEP_CALM},
+    {ACTION_WALK_BACK,          SEQ_NO_TWIN,            9,  12,    0,    36,    0, END_NONE,                            0, 0,         34,   0,     0,     0,    0, SEQ_LOOP | SEQ_STEP_CALM},
+    {ACTION_GUARD_STAND,        SEQ_NO_TWIN,           60,  60,    0,    -1,   -1, END_HOLD,                           60, 0,          8,   0,     0,     0,    0, SEQ_STEP_CALM},
+    {ACTION_BLOCK_STAND,        ACTION_BLOCK_STAND_B,  60,  60,    0,    -1,   -1, END_HOLD,                           60, 0,         15,   0,     0,     0,    0, SEQ_STEP_CALM},
+    {ACTION_HIT_STAND,          ACTION_HIT_STAND_B,    61,  62,    0,    30,   -1, END_REACTION,                       62, 0,          0,   0,     0,     0,    0, SEQ_STEP_CALM},
+    {ACTION_HARD_SWING,         SEQ_NO_TWIN,           26,  31,    0,    10,    6, END_IDLE,                            1, 0,          0,   0,     1,     0,    0, SEQ_ENTRY_FROM_0},
+    {ACTION_HARD_SWING_FORWARD, SEQ_NO_TWIN,           16,  22,    0,     8,    7, END_IDLE,                            1, 0,          0,   0,     0,     1,    0, SEQ_ENTRY_FROM_0},
+    {ACTION_KICK,               SEQ_NO_TWIN,           43,  46,    0,    10,   10, END_IDLE,                            1, 0,          0,   0,     1,     1,    0, SEQ_ENTRY_FROM_0},
     // The forward kick enters at its last key; its first step still starts at its first.
-    {ACTION_KICK_FORWARD,       SEQ_NO_TWIN,            37,  42,  0, 10, 11, END_IDLE,          1,              0,  0, 42, 0, 1,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_LOW_SWING,          SEQ_NO_TWIN,            13,  15,  0,  8,  1, END_IDLE,          1,              0,  0,  0, 1, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,            23,  25,  0,  8,  2, END_IDLE,          1,              0,  0,  0, 1, 0,   0, SEQ_ENTRY_FROM_0},
-    {ACTION_EDGE_HIT,           SEQ_NO_TWIN,            61,  62,  0, 10, -1, END_SETTLE,       62,              0,  0,  0, 0, 0,   0, 0},
-    {ACTION_KO,                 SEQ_NO_TWIN,           240, 250,  0, 10, -1, END_HOLD,        250,              0,  0,  0, 0, 0,   0, SEQ_FIXED_KEYS},
-    {ACTION_STUNNED,            SEQ_NO_TWIN,            61,  62,  0, 10, -1, END_SETTLE_IDLE,  62,              0,  0,  0, 0, 0,   0, 0},
+    {ACTION_KICK_FORWARD,       SEQ_NO_TWIN,           37,  42,    0,    10,   11, END_IDLE,                            1, 0,          0,  42,     0,     1,    0, SEQ_ENTRY_FROM_0},
+    {ACTION_LOW_SWING,          SEQ_NO_TWIN,           13,  15,    0,     8,    1, END_IDLE,                            1, 0,          0,   0,     1,     0,    0, SEQ_ENTRY_FROM_0},
+    {ACTION_LOW_SWING_2,        SEQ_NO_TWIN,           23,  25,    0,     8,    2, END_IDLE,                            1, 0,          0,   0,     1,     0,    0, SEQ_ENTRY_FROM_0},
+    {ACTION_EDGE_HIT,           SEQ_NO_TWIN,           61,  62,    0,    10,   -1, END_SETTLE,                         62, 0,          0,   0,     0,     0,    0, 0},
+    {ACTION_KO,                 SEQ_NO_TWIN,          240, 250,    0,    10,   -1, END_HOLD,                          250, 0,          0,   0,     0,     0,    0, SEQ_FIXED_KEYS},
+    {ACTION_STUNNED,            SEQ_NO_TWIN,           61,  62,    0,    10,   -1, END_SETTLE_IDLE,                    62, 0,          0,   0,     0,     0,    0, 0},
     // The head falls from the bank it had; the next call plays the bank of one head fewer.
-    {ACTION_HEAD_LOST,          SEQ_NO_TWIN,            49,  59,  0, 12, -1, END_SETTLE | END_FIGHTER_ACTION_0, 59, 0, 0, 59, 0, 0, 0, 0},
-    {ACTION_HYDRA_SPECIAL1,     SEQ_NO_TWIN,            32,  36,  0, 12, 15, END_IDLE | END_AURA,  1,           0,  0,  0, 0, 1,  35, SEQ_ENTRY_FROM_0},
-    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,             1,   4,  0, 60, -1, END_NONE,          0,              0,  0,  0, 0, 0,   0, SEQ_LOOP | SEQ_FIXED_KEYS},
-    {ACTION_PETRIFIED,          SEQ_NO_TWIN,             1,   1,  0, -1, -1, END_HOLD,          1,              0,  0,  0, 0, 0,   0, SEQ_FIXED_KEYS},
+    {ACTION_HEAD_LOST,          SEQ_NO_TWIN,           49,  59,    0,    12,   -1, END_SETTLE | END_FIGHTER_ACTION_0,  59, 0,          0,  59,     0,     0,    0, 0},
+    {ACTION_HYDRA_SPECIAL1,     SEQ_NO_TWIN,           32,  36,    0,    12,   15, END_IDLE | END_AURA,                 1, 0,          0,   0,     0,     1,   35, SEQ_ENTRY_FROM_0},
+    {ACTION_PROFILE_POSE,       SEQ_NO_TWIN,            1,   4,    0,    60,   -1, END_NONE,                            0, 0,          0,   0,     0,     0,    0, SEQ_LOOP | SEQ_FIXED_KEYS},
+    {ACTION_PETRIFIED,          SEQ_NO_TWIN,            1,   1,    0,    -1,   -1, END_HOLD,                            1, 0,          0,   0,     0,     0,    0, SEQ_FIXED_KEYS},
 };
 
 static const SeqEvent hydra_events[] = {

@@ -142,6 +142,15 @@ void summon_linger_step_of(int caster);
 // A piece of the summoner's effect at `centre` with half sizes (x, depth, height) against the
 // other side's body points 0-6; 1 when it struck now. Ends with the stun and knock-out checks.
 int resolve_summon_hit(int side, const f32 centre[3], const f32 half_size[3]);
+// The summons' pictures lie on quads facing the camera, in world units: half sizes, and the
+// height of a quad's middle over the feet it stands on. The data builder frames the pictures
+// for these quads, so a figure in them stands on the fight's floor.
+constexpr f32 SUMMON_GOD_HALF_WIDTH = 27.0f;
+constexpr f32 SUMMON_GOD_HALF_HEIGHT = 28.0f;
+constexpr f32 SUMMON_GOD_RISE = 22.0f;      // over the summoner's (or the cursed victim's) feet
+constexpr f32 SUMMON_SOLDIER_HALF_SIZE = 15.0f;
+constexpr f32 SUMMON_FURY_HALF_SIZE = 25.0f;
+constexpr f32 SUMMON_FURY_RISE = 17.0f;     // over the summoner's feet
 // The god's effect and the god's picture, in the current camera view; every summon phase.
 void summon_draw(int side);
 void summon_draw_overlay();

@@ -40,33 +40,211 @@ constexpr int CURSE_GUARD_SPREAD = 200;
 
 // The start-of-effect sounds: SFX_SUMMON_EARTH, SFX_SOLDIERS, SFX_THUNDER, SFX_WAVE,
 // SFX_FURIES.
-// columns: timer step, grounded extra, sound, loud, frequency, scrolls, shakes, strike,
-//          strike after, figure, model, effect, curse drain, confuses, stuns
 const SummonRule summon_rules[] = {
-    {0.0025f, 0.0f, SFX_SUMMON_EARTH, 1, 1000, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_REST, 4,
-     SUMMON_EFFECT_ROCKS, 0.0f, 0, 1},                                            // Jason
-    {0.0025f, 0.0f, SFX_SOLDIERS, 1, 800, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1,
-     SUMMON_EFFECT_SOLDIERS, 0.0f, 0, 0},                                         // Odysseus
-    {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1, SUMMON_EFFECT_ARROWS,
-     0.0f, 0, 0},                                                                 // Atalanta
-    {0.0015f, 0.002f, SFX_THUNDER, 0, 1500, 1, 1, SUMMON_STRIKE_CYCLE, 0.2f, SUMMON_FIGURE_LIGHTNING, 3,
-     SUMMON_EFFECT_LIGHTNING, 0.0f, 0, 0},                                        // Perseus
-    {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1, SUMMON_EFFECT_BEAMS,
-     0.0f, 0, 0},                                                                 // Hippolyte
-    {0.008f, 0.0f, SFX_WAVE, 1, 1500, 1, 1, SUMMON_STRIKE_ONCE, 0.85f, SUMMON_FIGURE_WAVE, 0,
-     SUMMON_EFFECT_WAVE, 0.0f, 0, 1},                                             // Polyphemus
-    {0.0035f, 0.0f, SFX_FURIES, 0, 1000, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_NONE, -1,
-     SUMMON_EFFECT_FURIES, 0.0f, 0, 0},                                           // Minotaur
-    {0.005f, 0.0f, -1, 0, 0, 1, 1, SUMMON_STRIKE_ONCE, 0.65f, SUMMON_FIGURE_HURRICANE, 7,
-     SUMMON_EFFECT_HURRICANE, 0.0f, 0, 1},                                        // Medusa
-    {0.015f, 0.0f, -1, 0, 0, 0, 0, SUMMON_STRIKE_CURSE, 0.0f, SUMMON_FIGURE_NONE, 8, SUMMON_EFFECT_NONE,
-     0.004f, 0, 0},                                                               // Sphinx
-    {0.0015f, 0.002f, -1, 0, 0, 0, 1, SUMMON_STRIKE_CYCLE, 0.2f, SUMMON_FIGURE_REST, 9,
-     SUMMON_EFFECT_GHOSTS, 0.0f, 0, 0},                                           // Hydra
-    {0.015f, 0.0f, -1, 0, 0, 0, 0, SUMMON_STRIKE_CURSE, 0.0f, SUMMON_FIGURE_NONE, 10, SUMMON_EFFECT_NONE,
-     0.0033f, 1, 0},                                                              // Ares
-    {0.0025f, 0.0f, -1, 0, 0, 0, 1, SUMMON_STRIKE_NONE, 0.0f, SUMMON_FIGURE_REST, 11,
-     SUMMON_EFFECT_THREADS, 0.0f, 0, 0},                                          // Atropos
+    {   // Jason
+        0.0025f,                  // timer_step
+        0.0f,                     // grounded_step
+        SFX_SUMMON_EARTH,         // sound
+        1,                        // sound_loud
+        1000,                     // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_REST,       // figure
+        4,                        // model
+        SUMMON_EFFECT_ROCKS,      // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        1,                        // stuns
+    },
+    {   // Odysseus
+        0.0025f,                  // timer_step
+        0.0f,                     // grounded_step
+        SFX_SOLDIERS,             // sound
+        1,                        // sound_loud
+        800,                      // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        -1,                       // model
+        SUMMON_EFFECT_SOLDIERS,   // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Atalanta
+        0.0025f,                  // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        -1,                       // model
+        SUMMON_EFFECT_ARROWS,     // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Perseus
+        0.0015f,                  // timer_step
+        0.002f,                   // grounded_step
+        SFX_THUNDER,              // sound
+        0,                        // sound_loud
+        1500,                     // frequency
+        1,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_CYCLE,      // strike
+        0.2f,                     // strike_after
+        SUMMON_FIGURE_LIGHTNING,  // figure
+        3,                        // model
+        SUMMON_EFFECT_LIGHTNING,  // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Hippolyte
+        0.0025f,                  // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        -1,                       // model
+        SUMMON_EFFECT_BEAMS,      // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Polyphemus
+        0.008f,                   // timer_step
+        0.0f,                     // grounded_step
+        SFX_WAVE,                 // sound
+        1,                        // sound_loud
+        1500,                     // frequency
+        1,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_ONCE,       // strike
+        0.85f,                    // strike_after
+        SUMMON_FIGURE_WAVE,       // figure
+        0,                        // model
+        SUMMON_EFFECT_WAVE,       // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        1,                        // stuns
+    },
+    {   // Minotaur
+        0.0035f,                  // timer_step
+        0.0f,                     // grounded_step
+        SFX_FURIES,               // sound
+        0,                        // sound_loud
+        1000,                     // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        -1,                       // model
+        SUMMON_EFFECT_FURIES,     // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Medusa
+        0.005f,                   // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        1,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_ONCE,       // strike
+        0.65f,                    // strike_after
+        SUMMON_FIGURE_HURRICANE,  // figure
+        7,                        // model
+        SUMMON_EFFECT_HURRICANE,  // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        1,                        // stuns
+    },
+    {   // Sphinx
+        0.015f,                   // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        0,                        // shakes
+        SUMMON_STRIKE_CURSE,      // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        8,                        // model
+        SUMMON_EFFECT_NONE,       // effect
+        0.004f,                   // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Hydra
+        0.0015f,                  // timer_step
+        0.002f,                   // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_CYCLE,      // strike
+        0.2f,                     // strike_after
+        SUMMON_FIGURE_REST,       // figure
+        9,                        // model
+        SUMMON_EFFECT_GHOSTS,     // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
+    {   // Ares
+        0.015f,                   // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        0,                        // shakes
+        SUMMON_STRIKE_CURSE,      // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_NONE,       // figure
+        10,                       // model
+        SUMMON_EFFECT_NONE,       // effect
+        0.0033f,                  // curse_drain
+        1,                        // confuses
+        0,                        // stuns
+    },
+    {   // Atropos
+        0.0025f,                  // timer_step
+        0.0f,                     // grounded_step
+        -1,                       // sound
+        0,                        // sound_loud
+        0,                        // frequency
+        0,                        // scrolls
+        1,                        // shakes
+        SUMMON_STRIKE_NONE,       // strike
+        0.0f,                     // strike_after
+        SUMMON_FIGURE_REST,       // figure
+        11,                       // model
+        SUMMON_EFFECT_THREADS,    // effect
+        0.0f,                     // curse_drain
+        0,                        // confuses
+        0,                        // stuns
+    },
 };
 static_assert(std::size(summon_rules) == CHARACTER_COUNT, "one summon rule per character");
 

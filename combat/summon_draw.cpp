@@ -9,9 +9,6 @@
 #include <GL/gl.h>
 
 constexpr int SLOT_PICTURE = 2;              // the god's picture in every set
-constexpr f32 OVERLAY_WIDTH = 27.0f;
-constexpr f32 OVERLAY_HEIGHT = 28.0f;
-constexpr f32 OVERLAY_RISE = 22.0f;
 constexpr f32 CURSE_SINK = 10.0f;
 constexpr f32 FIGURE_DEPTH = 500.0f;         // the wave and the hurricane roll in from here
 constexpr int TRAIL_COPIES = 6;
@@ -250,9 +247,9 @@ static void summon_soldiers_draw(int side)
         // A fading soldier leaves after-images behind it.
         for (int k = 0; r.phase > 1.0f && k < TRAIL_COPIES; k++) {
             const f32 at[3] = {r.pos[0] + back * (1.0f - r.life) * k * 8.333334f, r.pos[1], r.pos[2]};
-            billboard(at, 15.0f, 15.0f, mirrored(side));
+            billboard(at, SUMMON_SOLDIER_HALF_SIZE, SUMMON_SOLDIER_HALF_SIZE, mirrored(side));
         }
-        billboard(r.pos, 15.0f, 15.0f, mirrored(side));
+        billboard(r.pos, SUMMON_SOLDIER_HALF_SIZE, SUMMON_SOLDIER_HALF_SIZE, mirrored(side));
     }
 }
 
@@ -323,10 +320,10 @@ static void fury_draw(int side, int i)
     for (int k = 0; copies && k < TRAIL_COPIES; k++) {
         const f32 at[3] = {r.pos[0] + toward * (1.0f - r.phase) * k * 8.333334f, r.pos[1], r.pos[2]};
         grey(r.phase * k / 6.0f);
-        billboard(at, 25.0f, 25.0f, mirrored(side));
+        billboard(at, SUMMON_FURY_HALF_SIZE, SUMMON_FURY_HALF_SIZE, mirrored(side));
     }
     grey(r.phase);
-    billboard(r.pos, 25.0f, 25.0f, mirrored(side));
+    billboard(r.pos, SUMMON_FURY_HALF_SIZE, SUMMON_FURY_HALF_SIZE, mirrored(side));
 }
 
 static void summon_furies_draw(int side)
@@ -476,16 +473,16 @@ void summon_draw_overlay()
     glDepthFunc(GL_ALWAYS);
     grey(1.0f - summon_fade_level);
     if (summon_rule(side).strike != SUMMON_STRIKE_CURSE) {
-        const f32 at[3] = {f.pos_x, f.pos_y, f.pos_z + OVERLAY_RISE};
-        billboard(at, OVERLAY_WIDTH, OVERLAY_HEIGHT, mirrored(side));
+        const f32 at[3] = {f.pos_x, f.pos_y, f.pos_z + SUMMON_GOD_RISE};
+        billboard(at, SUMMON_GOD_HALF_WIDTH, SUMMON_GOD_HALF_HEIGHT, mirrored(side));
     } else {
         const f32 shrink = 1.0f - summon_timer;
-        const f32 at[3] = {d.pos_x, d.pos_y, d.pos_z + OVERLAY_RISE - CURSE_SINK * summon_timer};
-        billboard(at, OVERLAY_WIDTH * shrink, OVERLAY_HEIGHT * shrink, mirrored(side));
+        const f32 at[3] = {d.pos_x, d.pos_y, d.pos_z + SUMMON_GOD_RISE - CURSE_SINK * summon_timer};
+        billboard(at, SUMMON_GOD_HALF_WIDTH * shrink, SUMMON_GOD_HALF_HEIGHT * shrink, mirrored(side));
         if (summon_phase == SUMMON_EFFECT) {
-            const f32 full[3] = {d.pos_x, d.pos_y, d.pos_z + OVERLAY_RISE};
+            const f32 full[3] = {d.pos_x, d.pos_y, d.pos_z + SUMMON_GOD_RISE};
             grey(1.0f - summon_timer);
-            billboard(full, OVERLAY_WIDTH, OVERLAY_HEIGHT, mirrored(side));
+            billboard(full, SUMMON_GOD_HALF_WIDTH, SUMMON_GOD_HALF_HEIGHT, mirrored(side));
         }
     }
     glDepthMask(GL_TRUE);

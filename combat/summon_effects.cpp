@@ -314,7 +314,7 @@ void summon_furies_update(int side, int mode)
         const f32 dir = facing_sign(side);
         const f32 x[SUMMON_FURY_RECORDS] = {d.pos_x - 15.0f * dir, d.pos_x + 5.0f * dir, d.pos_x - 15.0f * dir};
         for (int i = 0; i < SUMMON_FURY_RECORDS; i++) {
-            record_start(&summon_pool_furies[i], side, x[i], fighters[side].pos_z + 17.0f);
+            record_start(&summon_pool_furies[i], side, x[i], fighters[side].pos_z + SUMMON_FURY_RISE);
             summon_pool_furies[i].speed = 0.01f;
             summon_pool_furies[i].life = i == 0 ? 1.0f : 0.0f;
         }

@@ -31,6 +31,29 @@ u8 profile_jason, profile_odysseus, profile_atalanta, profile_perseus, profile_h
     profile_ares, profile_atropos;
 u8 blood;
 
+// By character id; the settings file keeps them in an order of its own.
+static u8 *const profile_bytes[] = {
+    &profile_jason,      &profile_odysseus, &profile_atalanta, &profile_perseus,
+    &profile_hippolyte,  &profile_polyphemus, &profile_minotaur, &profile_medusa,
+    &profile_sphinx,     &profile_hydra,    &profile_ares,     &profile_atropos,
+};
+static_assert(std::size(profile_bytes) == CHARACTER_COUNT, "one biography per character");
+
+u8 *profile_byte(int character)
+{
+    return character >= 0 && character < CHARACTER_COUNT ? profile_bytes[character] : nullptr;
+}
+
+int profile_offer(int character)
+{
+    u8 *profile = profile_byte(character);
+    if (!profile || *profile != 0)
+        return 0;   // already for sale, or bought: a second win changes nothing (lowering a
+                    // bought 2 to 1 would lose it at the next save)
+    *profile = 1;
+    return 1;
+}
+
 // Set when the file exists but cannot be read: this run keeps the defaults and must not
 // replace the player's file with them.
 static char config_blocked_path[BASE_DIR_SIZE + 64];
@@ -184,9 +207,8 @@ void config_set_defaults()
     gallery_bought = profiles_unlocked = 0;
     credits = 0;
     unlocked_medusa = unlocked_ares = unlocked_sphinx = unlocked_hydra = unlocked_atropos = 0;
-    profile_jason = profile_odysseus = profile_atalanta = profile_perseus = profile_hippolyte = 0;
-    profile_polyphemus = profile_minotaur = profile_medusa = profile_sphinx = profile_hydra = 0;
-    profile_ares = profile_atropos = 0;
+    for (u8 *profile : profile_bytes)
+        *profile = 0;
 }
 
 // First-run key bindings in the settings file's scancode numbering (the README's table).

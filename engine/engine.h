@@ -106,6 +106,11 @@ extern u8 profile_jason, profile_odysseus, profile_atalanta, profile_perseus, pr
     profile_polyphemus, profile_minotaur, profile_medusa, profile_sphinx, profile_hydra,
     profile_ares, profile_atropos;
 extern u8 blood;                  // 0 off, 255 on
+// The biography byte of a character id (0..11), null for another id.
+u8 *profile_byte(int character);
+// Puts a character's biography up for sale (its byte 0 -> 1); returns 1 when it was not
+// offered before, 0 when it already was or was bought, or the id is out of range.
+int profile_offer(int character);
 
 constexpr size_t CONFIG_FILE_SIZE = 169;
 

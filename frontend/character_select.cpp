@@ -51,14 +51,6 @@ static f32 select_rest_angle(int id)
 }
 
 // ---- locked characters -------------------------------------------------------------------
-static u8 biography_state(int character)
-{
-    const u8 *const states[] = {&profile_jason, &profile_odysseus, &profile_atalanta, &profile_perseus,
-                                &profile_hippolyte, &profile_polyphemus, &profile_minotaur, &profile_medusa,
-                                &profile_sphinx, &profile_hydra, &profile_ares, &profile_atropos};
-    return *states[character];
-}
-
 static bool side_chooses_profile(int side)
 {
     return (side == 0 && game_mode == GAME_MODE_PROFILE_P1) || (side == 1 && game_mode == GAME_MODE_PROFILE_P2);
@@ -70,7 +62,7 @@ bool select_character_locked(int side, int character)
         return true;
     if (!character_unlocked(character))
         return true;
-    return side_chooses_profile(side) && biography_state(character) != 2;
+    return side_chooses_profile(side) && *profile_byte(character) != 2;
 }
 
 // ---- entry -------------------------------------------------------------------------------
@@ -218,13 +210,13 @@ static void select_challenger_join()
 {
     if (game_mode == GAME_MODE_ARCADE_P1) {
         p2_character = CHARACTER_HIPPOLYTE;
-        select_ring_angle[1] = 4.188f;
+        select_ring_angle[1] = select_rest_angle(p2_character);
         p2_alt_color = p1_character == p2_character ? !p1_alt_color : 0;
         select_figure_set_action(FIGURE_SIDE1_READY);
         game_mode = GAME_MODE_CHALLENGE;
     } else if (game_mode == GAME_MODE_ARCADE_P2) {
         p1_character = CHARACTER_MINOTAUR;
-        select_ring_angle[0] = 3.142f;
+        select_ring_angle[0] = select_rest_angle(p1_character);
         p1_alt_color = p2_character == p1_character ? !p2_alt_color : 0;
         select_figure_set_action(FIGURE_SIDE2_READY);
         game_mode = GAME_MODE_CHALLENGE;
@@ -234,9 +226,9 @@ static void select_challenger_join()
 static void select_new_game_picks()
 {
     p1_character = CHARACTER_MINOTAUR;
-    select_ring_angle[0] = 3.142f;
+    select_ring_angle[0] = select_rest_angle(p1_character);
     p2_character = CHARACTER_HIPPOLYTE;
-    select_ring_angle[1] = 4.188f;
+    select_ring_angle[1] = select_rest_angle(p2_character);
     p1_alt_color = p2_alt_color = 0;
 }
 

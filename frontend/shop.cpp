@@ -70,24 +70,6 @@ static const ShopMoves shop_moves[] = {
 };
 static_assert(std::size(shop_moves) == SHOP_ITEM_COUNT, "one row per shop item");
 
-u8 *shop_profile_byte(int character)
-{
-    static u8 *const bytes[] = {&profile_jason, &profile_odysseus, &profile_atalanta, &profile_perseus,
-                                &profile_hippolyte, &profile_polyphemus, &profile_minotaur, &profile_medusa,
-                                &profile_sphinx, &profile_hydra, &profile_ares, &profile_atropos};
-    static_assert(std::size(bytes) == CHARACTER_COUNT, "one profile byte per character");
-    return character >= 0 && character < CHARACTER_COUNT ? bytes[character] : nullptr;
-}
-
-int shop_profile_offer(int character)
-{
-    u8 *profile = shop_profile_byte(character);
-    if (!profile || *profile != 0)
-        return 0;   // already for sale, or bought: a second win changes nothing
-    *profile = 1;
-    return 1;
-}
-
 u8 *shop_character_byte(int item)
 {
     int k = item - SHOP_ITEM_CHARACTER_FIRST;
@@ -102,7 +84,7 @@ bool shop_item_is_profile(int item)
 // A profile tile whose character is not offered is neither drawn, hovered nor stepped on.
 bool shop_item_hidden(int item)
 {
-    return shop_item_is_profile(item) && *shop_profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 0;
+    return shop_item_is_profile(item) && *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 0;
 }
 
 int shop_enter()
@@ -136,7 +118,7 @@ static bool shop_item_owned(int item)
     if (item == SHOP_ITEM_GALLERY)
         return gallery_bought != 0;
     if (shop_item_is_profile(item))
-        return *shop_profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 2;
+        return *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 2;
     return *shop_character_byte(item) != 0;
 }
 
@@ -155,7 +137,7 @@ static void shop_buy(int item)
     if (item == SHOP_ITEM_GALLERY) {
         gallery_bought = 1;
     } else if (shop_item_is_profile(item)) {
-        *shop_profile_byte(item - SHOP_ITEM_PROFILE_FIRST) = 2;
+        *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) = 2;
         profiles_unlocked = 1;
     } else {
         *shop_character_byte(item) = 1;

@@ -403,5 +403,5 @@ void credits_award()
 void ladder_profile_offer()
 {
     // credits_award has put the winner into p1_character in either one-player mode.
-    ladder_profile_offered = static_cast<u8>(shop_profile_offer(p1_character));
+    ladder_profile_offered = static_cast<u8>(profile_offer(p1_character));
 }

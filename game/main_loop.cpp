@@ -6,7 +6,6 @@
 #include <allegro.h>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 u8 nomask;
 
@@ -40,13 +39,6 @@ u32 switches_read(int argc, const char *const *argv)
     return found;
 }
 
-static void profile_offer(u8 *profile)
-{
-    // A bought biography (2) stays bought: lowering it to 1 would lose it at the next save.
-    if (*profile == 0)
-        *profile = 1;
-}
-
 void switches_apply(u32 switches)
 {
     if (switches & SWITCH_BLOOD)
@@ -57,12 +49,8 @@ void switches_apply(u32 switches)
         credits = MIDAS_CREDITS;
     if (!(switches & SWITCH_ULOCK_PROFILES))
         return;
-    u8 *const profiles[] = {&profile_jason, &profile_odysseus, &profile_atalanta, &profile_perseus,
-                            &profile_hippolyte, &profile_polyphemus, &profile_minotaur, &profile_medusa,
-                            &profile_sphinx, &profile_hydra, &profile_ares, &profile_atropos};
-    static_assert(std::size(profiles) == CHARACTER_COUNT, "one biography per character");
-    for (u8 *profile : profiles)
-        profile_offer(profile);
+    for (int character = 0; character < CHARACTER_COUNT; character++)
+        profile_offer(character);
 }
 
 int base_dir_from_path(const char *path, char *out, size_t size)

@@ -2,6 +2,7 @@
 // decoded as the game decodes them: lit figures with painted detail on black (the picture is
 // added over the darkened fight), standing where the fight's quad stands on the floor, the
 // frames of one figure's animation alike in size and place, and no two gods alike.
+#include "combat/combat.h"
 #include "engine/engine.h"
 #include "support/data_set.h"
 
@@ -24,8 +25,8 @@ static const char *const fury_entries[] = {
     "divine/megera1.jpg",   "divine/megera2.jpg",   "divine/megera3.jpg",
 };
 
-// The god's quad in the fight: 56 units high, its middle 22 over the floor the god stands on.
-constexpr double GOD_FLOOR_ROW = 1.0 - 6.0 / 56.0;
+// The floor the god stands on, as a fraction of the god's quad from its top.
+constexpr double GOD_FLOOR_ROW = (SUMMON_GOD_HALF_HEIGHT + SUMMON_GOD_RISE) / (2.0 * SUMMON_GOD_HALF_HEIGHT);
 
 static int luma(const Picture &p, int x, int y)
 {

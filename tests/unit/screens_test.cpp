@@ -133,7 +133,7 @@ TEST_F(Screens, StageSelectPausesOrRequestsTheFight)
 static void profiles_offer(u8 state)
 {
     for (int id = 0; id < CHARACTER_COUNT; id++)
-        *shop_profile_byte(id) = state;
+        *profile_byte(id) = state;
 }
 
 static void shop_open(u32 cursor)
@@ -168,7 +168,7 @@ TEST_F(Screens, ShopPurchaseRule)
         profiles_offer(1);
         credits = c.credits_before;
         if (c.owned && shop_item_is_profile(static_cast<int>(c.item)))
-            *shop_profile_byte(static_cast<int>(c.item) - 1) = 2;
+            *profile_byte(static_cast<int>(c.item) - 1) = 2;
         else if (c.owned)
             *shop_character_byte(static_cast<int>(c.item)) = 1;
         shop_open(c.item);

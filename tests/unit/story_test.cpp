@@ -223,9 +223,9 @@ TEST_F(IntroTest, AWonLadderOffersTheWinnersProfile)
     for (const Case &c : cases) {
         harness_reset();
         for (int id = 0; id < CHARACTER_COUNT; id++)
-            *shop_profile_byte(id) = 0;
+            *profile_byte(id) = 0;
         int winner = c.mode == GAME_MODE_ARCADE_P1 ? c.p1 : c.p2;
-        *shop_profile_byte(winner) = c.before;
+        *profile_byte(winner) = c.before;
         credits = 0;
         game_state = STATE_MATCH_OVER;
         game_mode = c.mode;
@@ -233,21 +233,21 @@ TEST_F(IntroTest, AWonLadderOffersTheWinnersProfile)
         p2_character = c.p2;
         fade_out_start();
         harness_run(200);
-        EXPECT_EQ(*shop_profile_byte(winner), c.after) << winner;
+        EXPECT_EQ(*profile_byte(winner), c.after) << winner;
         EXPECT_EQ(ladder_profile_offered, c.offered) << winner;
         EXPECT_EQ(shop_item_hidden(SHOP_ITEM_PROFILE_FIRST + winner), false) << winner;
         for (int id = 0; id < CHARACTER_COUNT; id++) {
             if (id != winner) {
-                EXPECT_EQ(*shop_profile_byte(id), 0) << id;
+                EXPECT_EQ(*profile_byte(id), 0) << id;
             }
         }
         // The settings file holds the award and the offer before any shutdown.
         u32 awarded = credits;
         EXPECT_GT(awarded, 0u);
-        *shop_profile_byte(winner) = 0;
+        *profile_byte(winner) = 0;
         credits = 0;
         ASSERT_EQ(config_load(settings_path), 1);
-        EXPECT_EQ(*shop_profile_byte(winner), c.after) << winner;
+        EXPECT_EQ(*profile_byte(winner), c.after) << winner;
         EXPECT_EQ(credits, awarded);
     }
     config_set_defaults();

@@ -32,13 +32,6 @@ static const BuildStep build_steps[] = {
     {"contact sheets", build_contact_sheets},   // figures/, after every figure's entries
 };
 
-std::vector<ZipEntry> archive_entries;
-
-void archive_add(const std::string &name, Bytes bytes)
-{
-    archive_entries.push_back(ZipEntry{name, std::move(bytes)});
-}
-
 static double seconds_since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

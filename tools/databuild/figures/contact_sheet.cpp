@@ -499,11 +499,10 @@ int build_contact_sheets(const char *data_dir)
     // The sheets are for people to look at; a machine without an offscreen GL gets none.
     if (!figure_render_start()) {
         printf("databuild: no offscreen GL here, no contact sheets\n");
-        return 1;
-    }
-    if (!sheets_draw(folder, data_dir)) {
+    } else if (!sheets_draw(folder, data_dir)) {
         fprintf(stderr, "databuild: cannot draw the contact sheets\n");
         return 0;
     }
-    return 1;
+    // Last, so that a build failed by it still leaves the sheets to look at.
+    return scene_overlap_all_clear() ? 1 : 0;
 }

@@ -153,6 +153,9 @@ static int build_shop_pictures()
     // The gallery's tile: a small framed view of Zeus's picture.
     if (!add_picture("shop/gallery.jpg", gallery_shop_tile(SHOP_TILE)))
         return 0;
+    // Made by the select step in a whole build; made here when the step is left out (--only).
+    if (!select_likenesses_make())
+        return 0;
     for (int id = 0; id < CHARACTER_COUNT; id++)
         archive_add(shop_portraits[id], select_portrait_jpeg(id, 0));
     archive_add("shop/siluetas.tga", shop_silhouette_atlas_tga());   // after the select's likenesses

@@ -51,20 +51,19 @@ static VaseScene game_logo()
 // Where each story picture's cast fell on it, as the pictures are made.
 static std::string story_casts;
 
-// The picture of an entry, rendered from its scene row; a row its table does not have yet
-// shows its backdrop's sky with no one in it, so the data set still has every picture. A
-// character ending's picture (`ending`) keeps the rows above its window dark for the line
-// offering a profile.
+// The picture of an entry, rendered from its scene row. A character ending's picture
+// (`ending`) keeps the rows above its window dark for the line offering a profile.
 static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
 {
     const SceneRow *row = story_scene_row(entry);
-    const SceneRow empty = {entry, BACKDROP_SKY, -1, {END_OF_CAST}, {NO_PROPS}, {0, 0, 1, 0, 0}};
-    if (!row)
-        fprintf(stderr, "databuild: %s has no scene row; its picture is an empty sky\n", entry);
+    if (!row) {
+        fprintf(stderr, "databuild: the story shows %s, but no scene table has a row for it\n", entry);
+        return false;
+    }
     const StoryQuadShape &shape = story_shape(entry);
     SceneWindow cast = {};
     std::vector<SceneWindow> figures;
-    if (!story_scene_picture(row ? row : &empty, shape, ending, out, &cast, &figures))
+    if (!story_scene_picture(row, shape, ending, out, &cast, &figures))
         return false;
     char line[256];
     snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d %d", entry, out->w, out->h, shape.frame.u0,

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -270,6 +271,19 @@ void scene_overlap_check(const char *entry, const FigureInScene *items, const Sc
 const std::vector<SceneOverlapRecord> &scene_overlap_records()
 {
     return overlap_records;
+}
+
+bool scene_overlap_all_clear()
+{
+    std::set<std::string> failed;   // a picture drawn twice (the shop's gallery tile) counts once
+    for (const SceneOverlapRecord &record : overlap_records)
+        if (!record.hits.empty())
+            failed.insert(record.entry);
+    if (!failed.empty())
+        fprintf(stderr, "databuild: %zu painted pictures have something passing through a figure (their lines above, "
+                        "and in figure-sheets/scene-overlaps.txt): move the figures or props of their scene rows\n",
+                failed.size());
+    return failed.empty();
 }
 
 bool scene_overlap_write(const std::string &path)

@@ -34,6 +34,10 @@ struct SceneOverlapRecord {
 };
 const std::vector<SceneOverlapRecord> &scene_overlap_records();
 
+// Whether every picture tested in this run is clear; when not, says on stderr how many are
+// not and where their lines are.
+bool scene_overlap_all_clear();
+
 // The record beside the contact sheets: a line per picture, "<entry> clear" or one
 // "<entry> <what passes through what>" per pair that meets. False when it cannot be written.
 bool scene_overlap_write(const std::string &path);

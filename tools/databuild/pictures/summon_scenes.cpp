@@ -6,6 +6,7 @@
 // the fighters as the row says. The fight adds these pictures over the darkened scene
 // (one plus the scene times one less the picture), so they lie on black: the black adds
 // nothing, and a god glows over the fighters with a faint aura round the figure.
+#include "combat/combat.h"
 #include "tools/databuild/figures/character_figures.h"
 #include "tools/databuild/figures/scene_figures.h"
 
@@ -28,16 +29,16 @@ struct SummonFraming {
     f32 aura;               // the glow round the figure, 0..1
 };
 enum SummonFramingId : u8 {
-    FRAMING_GOD,        // 54 x 56, its middle 22 over the summoner's (or the victim's) feet
-    FRAMING_SOLDIER,    // 30 x 30, its middle at the soldier's chest
-    FRAMING_FURY,       // 50 x 50, its middle 17 over the summoner's feet
+    FRAMING_GOD,        // its middle over the summoner's (or the victim's) feet
+    FRAMING_SOLDIER,    // its middle at the soldier's chest
+    FRAMING_FURY,       // its middle over the summoner's feet
     FRAMING_COUNT
 };
 static const SummonFraming summon_framings[] = {
     // half_w half_h feet   scale  aura
-    {27.0f, 28.0f, 22.0f, 1.8f, 0.55f},
-    {15.0f, 15.0f, 12.0f, 1.15f, 0.0f},
-    {25.0f, 25.0f, 17.0f, 1.6f, 0.25f},
+    {SUMMON_GOD_HALF_WIDTH,    SUMMON_GOD_HALF_HEIGHT,   SUMMON_GOD_RISE,  1.8f,  0.55f},
+    {SUMMON_SOLDIER_HALF_SIZE, SUMMON_SOLDIER_HALF_SIZE, 12.0f,            1.15f, 0.0f},
+    {SUMMON_FURY_HALF_SIZE,    SUMMON_FURY_HALF_SIZE,    SUMMON_FURY_RISE, 1.6f,  0.25f},
 };
 static_assert(std::size(summon_framings) == FRAMING_COUNT, "one framing per kind");
 
