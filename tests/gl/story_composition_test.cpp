@@ -12,15 +12,14 @@
 #include "story/story.h"
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
+#include "support/story_screens.h"
 #include "support/test_paths.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -30,63 +29,17 @@
 
 namespace {
 
-// A picture's window, where its cast fell (0..1 across and down it), its ground and where
-// each of its figures fell.
-struct CastRecord {
-    float window[4];
-    float cast[4];
-    int ground;
-    std::vector<std::array<float, 4>> figures;
-};
-constexpr int GROUND_NONE = 2, GROUND_OWN = 3;   // the builder's: only figures; figures on their own ground
-
-std::map<std::string, CastRecord> casts_read()
-{
-    std::map<std::string, CastRecord> out;
-    std::ifstream in(test_data_set_dir() + "/figure-sheets/story-casts.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string entry;
-        int width, height, ground = 0;
-        CastRecord r;
-        fields >> entry >> width >> height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
-            r.cast[1] >> r.cast[2] >> r.cast[3] >> ground;
-        r.ground = ground;
-        if (!fields)
-            continue;
-        int count = 0;
-        fields >> count;
-        for (int i = 0; i < count && fields; i++) {
-            std::array<float, 4> f;
-            fields >> f[0] >> f[1] >> f[2] >> f[3];
-            if (fields)
-                r.figures.push_back(f);
-        }
-        out[entry] = r;
-    }
-    return out;
-}
-
-// The opening story's forge and Atropos are one picture in two halves; the left half's entry
-// stands for the whole.
-constexpr const char *HALF_LEFT = "intro/clash00.tga", *HALF_RIGHT = "intro/clash01.tga";
-constexpr float SHOWN = 0.3f, TOP_TOGETHER = 0.01f;
+constexpr float SHOWN = STORY_SHOWN_ALPHA, TOP_TOGETHER = 0.01f;
+constexpr const char *HALF_LEFT = STORY_HALF_LEFT_ENTRY;
 constexpr float SLACK = 0.01f;   // of the picture's size: the cast's bounds are a box round its reach
 
-struct OnScreen {
-    std::string entry;
-    StoryRect whole, drawn;   // the whole picture's rectangle; the part of it drawn
-    float alpha;
-};
+using OnScreen = StoryShown;
 
 class StoryComposition : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        casts = casts_read();
+        casts = story_casts_read();
         ASSERT_FALSE(casts.empty()) << TEST_NO_DATA_SET;
     }
 
@@ -136,13 +89,13 @@ protected:
         if (record.figures.empty())
             return box_fault(o, record.cast, ending);
         float join = (o.whole.left + o.whole.right) * 0.5f;
-        for (const std::array<float, 4> &c : record.figures) {
-            StoryRect f = box_on_screen(o, c.data());
+        for (const CastFigure &c : record.figures) {
+            StoryRect f = box_on_screen(o, c.body);
             if (f.left < join && f.right > join)
                 return "across the join of its halves";
             if (f.left >= o.drawn.right || f.right <= o.drawn.left)
                 continue;
-            if (const char *fault = box_fault(o, c.data(), ending))
+            if (const char *fault = box_fault(o, c.body, ending))
                 return fault;
         }
         return nullptr;
@@ -153,63 +106,21 @@ protected:
     int moments = 0;
 };
 
-// Which picture each slot holds once a scene has run.
-void slots_note(const StoryScene &scene, const char *slots[])
-{
-    for (int slot = 0; slot < 16; slot++)
-        if (scene.release_mask & (1u << slot))
-            slots[slot] = nullptr;
-    for (const StoryPicture &p : scene.loads)
-        if (p.slot >= 0 && p.entry)
-            slots[p.slot] = p.entry;
-}
-
-// What the screen shows of the running quad script, the halves of one picture as one.
-std::vector<OnScreen> quads_shown(const char *const slots[])
-{
-    std::vector<OnScreen> shown;
-    for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
-        const StoryQuad &q = story_quads[i];
-        const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
-        if (!entry)
-            continue;
-        StoryRect drawn = story_quad_rect(&q), whole = drawn;
-        float w = drawn.right - drawn.left;
-        bool left = std::strcmp(entry, HALF_LEFT) == 0, right = std::strcmp(entry, HALF_RIGHT) == 0;
-        if (left)
-            whole.right += w;
-        if (right)
-            whole.left -= w, entry = HALF_LEFT;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const OnScreen &o) { return o.entry == entry; });
-        if (same == shown.end()) {
-            shown.push_back({entry, whole, drawn, q.alpha});
-            continue;
-        }
-        if (q.alpha >= SHOWN && same->alpha >= SHOWN)
-            same->drawn = {std::min(same->drawn.left, drawn.left), std::max(same->drawn.right, drawn.right), same->drawn.top,
-                           same->drawn.bottom};
-        else if (q.alpha >= SHOWN)
-            same->drawn = drawn;
-        same->alpha = std::max(same->alpha, q.alpha);
-    }
-    return shown;
-}
-
 TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScreen)
 {
     for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
         const StoryScript &script = story_scripts[kind];
         const char *slots[16] = {};
         story_script_begin(kind);
-        slots_note(script.scenes[0], slots);
+        story_slots_note(script.scenes[0], slots);
         int last = -1;
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
-                slots_note(script.scenes[story_scene], slots);
+                story_slots_note(script.scenes[story_scene], slots);
                 story_scene_apply();
             }
             if (story_line_moment(&last))
-                judge(script.name, quads_shown(slots), false);
+                judge(script.name, story_quads_shown(slots), false);
         }
     }
     // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.
@@ -226,9 +137,9 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
                 continue;
             float f = story_picture_fade;
             const EndingPicture &now = ending_pictures[std::min<u32>(story_picture_index, ENDING_MAX_PICTURES - 1)];
-            std::vector<OnScreen> shown = {{now.entry, now.rect, now.rect, f}};
+            std::vector<OnScreen> shown = {{now.entry, now.rect, now.rect, f, 0, false}};
             if (ending_texture > 0)
-                shown.push_back({ending_scripts[id][ending_prev_texture].entry, ending_prev_rect, ending_prev_rect, 1.0f - f});
+                shown.push_back({ending_scripts[id][ending_prev_texture].entry, ending_prev_rect, ending_prev_rect, 1.0f - f, 1, false});
             judge("ending " + std::to_string(id), shown, true);
         }
     }
@@ -280,7 +191,7 @@ protected:
     void SetUp() override
     {
         DrawTest::SetUp();
-        casts = casts_read();
+        casts = story_casts_read();
         archive = archive_open(test_data_archive_path().c_str());
         ASSERT_TRUE(archive && !casts.empty()) << TEST_NO_DATA_SET;
         previous = asset_archive;
@@ -302,7 +213,7 @@ protected:
         for (u32 j = 0; j < i; j++) {
             const char *entry = story_slot_entries[story_quads[j].texture];
             StoryRect g = story_quad_rect(&story_quads[j]);
-            if (entry && casts.count(entry) && casts[entry].ground < GROUND_NONE && cx > g.left && cx < g.right &&
+            if (entry && casts.count(entry) && casts[entry].ground < CAST_GROUND_NONE && cx > g.left && cx < g.right &&
                 cy > g.bottom && cy < g.top)
                 best = std::max(best, story_quads[j].alpha);
         }
@@ -345,7 +256,7 @@ TEST_F(StoryGrounds, FiguresOverAGroundThatFadesFirstKeepAGroundOfTheirOwn)
         intro_tick();
         for (u32 i = 0; t % EVERY == 0 && i < story_quad_count && i < STORY_QUADS; i++) {
             const char *entry = story_slot_entries[story_quads[i].texture];
-            if (!entry || !casts.count(entry) || casts[entry].ground < GROUND_NONE || story_quads[i].alpha < STRONG)
+            if (!entry || !casts.count(entry) || casts[entry].ground < CAST_GROUND_NONE || story_quads[i].alpha < STRONG)
                 continue;
             float ground = ground_alpha(i);
             if (ground < 0.0f || ground > story_quads[i].alpha - FADED_FIRST)

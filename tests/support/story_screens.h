@@ -1,0 +1,54 @@
+// story_screens.h: the story screens as the tests read them: the builder's record of where each
+// story picture's figures fell (figure-sheets/story-casts.txt) and what the screen shows of a
+// running quad script's pictures; used by the tests of the story's pictures.
+#pragma once
+
+#include "story/story.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// One figure of a picture: who it is (the builder's SceneWho), where it and its head fell,
+// u0 u1 v0 v1 (0..1 across and down the picture).
+struct CastFigure {
+    int who;
+    float body[4];
+    float head[4];
+};
+// A picture: its size, the window its cast was framed into, where the cast fell, its ground
+// (the builder's StoryGround) and its figures.
+struct CastRecord {
+    int width, height;
+    float window[4];
+    float cast[4];
+    int ground;
+    std::vector<CastFigure> figures;
+};
+constexpr int CAST_GROUND_SCENE = 1, CAST_GROUND_NONE = 2, CAST_GROUND_OWN = 3;
+
+// The record by entry; empty when the data set has none.
+std::map<std::string, CastRecord> story_casts_read();
+
+// The opening story's forge and Atropos are one picture in two halves; the left half's entry
+// stands for the whole.
+constexpr const char *STORY_HALF_LEFT_ENTRY = "intro/clash00.tga", *STORY_HALF_RIGHT_ENTRY = "intro/clash01.tga";
+constexpr float STORY_SHOWN_ALPHA = 0.3f;   // a picture fainter than this is not looked at
+
+// A picture on the screen: its whole rectangle (both halves of a picture in two), the part of
+// it drawn, its alpha and its drawing order (later ones over earlier ones).
+struct StoryShown {
+    std::string entry;
+    StoryRect whole, drawn;
+    float alpha;
+    int order;
+    bool coming_in;   // still fading in or sliding into place
+};
+
+// Which picture each of 16 slots holds once a scene has run.
+void story_slots_note(const StoryScene &scene, const char *slots[]);
+// What the screen shows of the running quad script, the halves of one picture as one.
+std::vector<StoryShown> story_quads_shown(const char *const slots[]);
+// What the screen shows of the running character ending `id`: its current picture, and the
+// one before it fading out over it.
+std::vector<StoryShown> story_ending_shown(int id);
