@@ -16,8 +16,8 @@ const char faction_text_ares[] =
     "                                            \n"
     "\n"
     "\n"
-    "Zeus never expected this to happen. That is why.                     \n"
-    "\n"
+    "Zeus never expected this to happen. That is why he lost.                \n"
+    "        \n"
     "\n"
     "Ares' champions won, one after another: the throne was\n"
     "his.                     \n"
@@ -70,7 +70,7 @@ const char faction_text_ares[] =
     "As always.                   \n"
     "\n"
     "\n"
-    "                       \n"
+    "            \n"
     "\n"
     "\n";
 

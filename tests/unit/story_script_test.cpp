@@ -46,8 +46,9 @@ struct ScriptRun {
 
 TEST(StoryScripts, TheQuadScriptsGiveTheirQuadsAtEveryTick)
 {
-    // By StoryKind: Ares' ending, the heroes', the opening story.
-    const ScriptRun expected[] = {{6611, 0xfe354eacd2c34d4bull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
+    // By StoryKind: Ares' ending, the heroes', the opening story. Ares' ending's first page holds
+    // "That is why he lost." and a line of pause: its pages turn 55 ticks later from there on.
+    const ScriptRun expected[] = {{6616, 0xfd925184e3314eefull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
     for (u8 kind = STORY_ARES_WON; kind <= STORY_INTRO; kind++) {
         Fingerprint print;
         story_script_begin(kind);
