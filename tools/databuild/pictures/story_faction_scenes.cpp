@@ -15,15 +15,16 @@ const SceneRow faction_scenes[] = {
       moving(CHARACTER_MEDUSA, ACTION_WIN_1, 0.6f, -5, 10, 10),
       END_OF_CAST},
      {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), NO_PROPS},
-     view(0.68f, 0.25f, -0.1f)},
-    // Ares climbs the steps to the empty throne while Apollo and Hera watch in silence below.
+     view(1.3f, 0.0f, -0.1f)},
+    // Ares climbs the steps to the empty throne while Zeus, who never expected it, and Hera
+    // watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
      {raised(posed(CHARACTER_ARES, SCENE_WALK, 0, 4.5f, 115), 2 * STEP_RISE),
-      posed(WHO_APOLLO, SCENE_STAND, 20, 2, -50),
+      posed(WHO_ZEUS, SCENE_STAND, 20, 2, -50),
       posed(WHO_HERA, SCENE_STAND, 26, 14, -40, 1.05f),
       END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
-     view(1.05f, -0.12f, -0.1f)},
+     view(1.4f, 0.0f, -0.1f)},
     // The dialogue's pictures stand on black, the pictures before them gone: each brings its
     // ground (a stone step, the throne's dais) and stands in a soft pool of light.
     // Atropos, her shears in her hand, Ares' thread running from them.
@@ -67,7 +68,7 @@ const SceneRow faction_scenes[] = {
       posed(WHO_ZEUS, SCENE_POINT, 0, 10, 60, 1.1f),
       END_OF_CAST},
      {prop(PROP_THRONE, -16, 22, 0, 20, 0.9f), NO_PROPS},
-     view(0.8f, -0.2f, -0.1f)},
+     view(1.2f, 0.0f, -0.1f)},
     // Zeus' heroes over a fallen warrior of Ares: Jason and Perseus with their weapons up.
     {"finales/finz_02.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_JASON, SCENE_RAISE, -8, 2, 25),
