@@ -291,7 +291,7 @@ const LineRow LINE_TABLE[] = {
     {"intro", 8, "weary of the long peace ", "ares02"},
     {"intro", 9, "\"In peace no altar burne", "ares02"},
     {"intro", 10, "\"Mortals prayed to the o", "ares02"},
-    {"intro", 10, "went out. Alone, Ares lo", "olimpo01"},
+    {"intro", 10, "went out. Alone, Ares tu", "olimpo01"},
     {"intro", 11, "\"So Ares climbed Olympus", "olimpo01"},
     {"intro", 11, "his father too old to ru", "ares02"},
     {"intro", 13, "\"Thunder rolled over the", ""},
