@@ -27,11 +27,11 @@ const SceneRow faction_scenes[] = {
      view(1.4f, 0.0f, -0.1f)},
     // The dialogue's pictures stand on black, the pictures before them gone: each brings its
     // ground (a stone step, the throne's dais) and stands in a soft pool of light.
-    // Atropos, her shears in her hand, Ares' thread running from them.
+    // Atropos, her shears in her hand, Ares' thread running from between their blades.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
+     {prop(PROP_THREAD, 11, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
      view(1.05f, 0, -0.1f)},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
@@ -44,7 +44,7 @@ const SceneRow faction_scenes[] = {
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
+     {prop(PROP_THREAD, 1, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
      LEVEL},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
