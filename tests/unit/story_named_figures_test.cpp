@@ -194,7 +194,7 @@ bool page_clears_next()
     return story_line >= 3 && story_chars_typed < std::strlen(story_text);
 }
 
-TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
+TEST_F(StoryNamedFigures, TheOpeningStoryAndTheFactionEndingsShowWhoeverTheirLinesName)
 {
     for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
         const StoryScript &script = story_scripts[kind];
@@ -209,6 +209,12 @@ TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
             judge(script.name, story_quads_shown(slots), false, page_clears_next() || story_told());
         }
     }
+    EXPECT_GT(moments, 50);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+TEST_F(StoryNamedFigures, TheCharacterEndingsShowWhoeverTheirLinesName)
+{
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         ending_script_begin(id);
         for (int t = 0; t < 30000; t++) {
@@ -220,7 +226,7 @@ TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
             judge("ending " + std::to_string(id), story_ending_shown(id), true, page_clears_next() || ending_told());
         }
     }
-    EXPECT_GT(moments, 100);
+    EXPECT_GT(moments, 50);
     EXPECT_TRUE(wrong.empty()) << wrong;
 }
 
