@@ -55,8 +55,8 @@ const SceneRow intro_scenes[] = {
     // lyre and Artemis with her bow stand stock still before it. Each god's picture shares the
     // screen with the others as the hall draws back, so each stands square in its own part.
     {"intro/olimpo03.tga", BACKDROP_HALL, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
-    {"intro/ares01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -15), END_OF_CAST}, {NO_PROPS},
-     FRONT},
+    {"intro/ares01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
+     HERO},
     {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {posed(WHO_ARTEMIS, SCENE_STAND, 0, 0, -80), END_OF_CAST},
      {NO_PROPS}, FRONT},
     {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {posed(WHO_APOLLO, SCENE_STAND, 0, 0, 80), END_OF_CAST}, {NO_PROPS},
@@ -117,9 +117,12 @@ const SceneRow intro_scenes[] = {
     // The six heroes, each full length on a tall picture of its own, facing the player with
     // the weapon raised, lit from the front.
     {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    // The two narrow tiles: their heroes stand at ease, weapon in hand, to fill them.
+    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATALANTA, SCENE_STAND, 0, 0, -10), END_OF_CAST}, {PLINTH, NO_PROPS},
+     HERO},
     {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_HIPPOLYTE, SCENE_STAND, 0, 0, -10), END_OF_CAST},
+     {PLINTH, NO_PROPS}, HERO},
     // The lower two tiles show only their top above the narration: their heroes crouch on
     // guard, to stand as large there as the others.
     {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, 15), END_OF_CAST},
