@@ -29,11 +29,11 @@
 
 namespace {
 
-constexpr float SHOWN = STORY_SHOWN_ALPHA, TOP_TOGETHER = 0.01f;
+constexpr float SHOWN = SHOWN_PICTURE_ALPHA, TOP_TOGETHER = 0.01f;
 constexpr const char *HALF_LEFT = STORY_HALF_LEFT_ENTRY;
 constexpr float SLACK = 0.01f;   // of the picture's size: the cast's bounds are a box round its reach
 
-using OnScreen = StoryShown;
+using OnScreen = ShownPicture;
 
 class StoryComposition : public ::testing::Test {
 protected:
@@ -112,15 +112,15 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
         const StoryScript &script = story_scripts[kind];
         const char *slots[16] = {};
         story_script_begin(kind);
-        story_slots_note(script.scenes[0], slots);
+        shown_slots_note(script.scenes[0], slots);
         int last = -1;
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
-                story_slots_note(script.scenes[story_scene], slots);
+                shown_slots_note(script.scenes[story_scene], slots);
                 story_scene_apply();
             }
             if (story_line_moment(&last))
-                judge(script.name, story_quads_shown(slots), false);
+                judge(script.name, shown_quads(slots), false);
         }
     }
     // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.

@@ -40,7 +40,7 @@ std::map<std::string, CastRecord> story_casts_read()
     return out;
 }
 
-void story_slots_note(const StoryScene &scene, const char *slots[])
+void shown_slots_note(const StoryScene &scene, const char *slots[])
 {
     for (int slot = 0; slot < 16; slot++)
         if (scene.release_mask & (1u << slot))
@@ -50,9 +50,9 @@ void story_slots_note(const StoryScene &scene, const char *slots[])
             slots[p.slot] = p.entry;
 }
 
-std::vector<StoryShown> story_quads_shown(const char *const slots[])
+std::vector<ShownPicture> shown_quads(const char *const slots[])
 {
-    std::vector<StoryShown> shown;
+    std::vector<ShownPicture> shown;
     for (u32 i = 0; i < story_quad_count && i < STORY_QUADS; i++) {
         const StoryQuad &q = story_quads[i];
         const char *entry = q.texture < 16 ? slots[q.texture] : nullptr;
@@ -66,15 +66,15 @@ std::vector<StoryShown> story_quads_shown(const char *const slots[])
         if (right)
             whole.left -= w, entry = STORY_HALF_LEFT_ENTRY;
         bool coming_in = (q.flags & QUAD_FADE) && q.alpha_step > 0.0f && q.alpha < 1.0f;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const StoryShown &o) { return o.entry == entry; });
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const ShownPicture &o) { return o.entry == entry; });
         if (same == shown.end()) {
             shown.push_back({entry, whole, drawn, q.alpha, static_cast<int>(i), coming_in});
             continue;
         }
-        if (q.alpha >= STORY_SHOWN_ALPHA && same->alpha >= STORY_SHOWN_ALPHA)
+        if (q.alpha >= SHOWN_PICTURE_ALPHA && same->alpha >= SHOWN_PICTURE_ALPHA)
             same->drawn = {std::min(same->drawn.left, drawn.left), std::max(same->drawn.right, drawn.right), same->drawn.top,
                            same->drawn.bottom};
-        else if (q.alpha >= STORY_SHOWN_ALPHA)
+        else if (q.alpha >= SHOWN_PICTURE_ALPHA)
             same->drawn = drawn;
         same->alpha = std::max(same->alpha, q.alpha);
         same->coming_in = same->coming_in || coming_in;
@@ -82,9 +82,9 @@ std::vector<StoryShown> story_quads_shown(const char *const slots[])
     return shown;
 }
 
-std::vector<StoryShown> story_ending_shown(int id)
+std::vector<ShownPicture> shown_ending(int id)
 {
-    std::vector<StoryShown> shown;
+    std::vector<ShownPicture> shown;
     float f = story_picture_fade;
     // The first picture fades in; a later one is opaque, uncovered by the one before it
     // fading out over it.

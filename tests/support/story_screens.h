@@ -33,11 +33,11 @@ std::map<std::string, CastRecord> story_casts_read();
 // The opening story's forge and Atropos are one picture in two halves; the left half's entry
 // stands for the whole.
 constexpr const char *STORY_HALF_LEFT_ENTRY = "intro/clash00.tga", *STORY_HALF_RIGHT_ENTRY = "intro/clash01.tga";
-constexpr float STORY_SHOWN_ALPHA = 0.3f;   // a picture fainter than this is not looked at
+constexpr float SHOWN_PICTURE_ALPHA = 0.3f;   // a picture fainter than this is not looked at
 
 // A picture on the screen: its whole rectangle (both halves of a picture in two), the part of
 // it drawn, its alpha and its drawing order (later ones over earlier ones).
-struct StoryShown {
+struct ShownPicture {
     std::string entry;
     StoryRect whole, drawn;
     float alpha;
@@ -46,9 +46,9 @@ struct StoryShown {
 };
 
 // Which picture each of 16 slots holds once a scene has run.
-void story_slots_note(const StoryScene &scene, const char *slots[]);
+void shown_slots_note(const StoryScene &scene, const char *slots[]);
 // What the screen shows of the running quad script, the halves of one picture as one.
-std::vector<StoryShown> story_quads_shown(const char *const slots[]);
+std::vector<ShownPicture> shown_quads(const char *const slots[]);
 // What the screen shows of the running character ending `id`: its current picture, and the
 // one before it fading out over it.
-std::vector<StoryShown> story_ending_shown(int id);
+std::vector<ShownPicture> shown_ending(int id);

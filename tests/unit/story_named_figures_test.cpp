@@ -80,7 +80,7 @@ std::vector<const NamedFigure *> names_in(std::string text)
     return out;
 }
 
-StoryRect on_screen(const StoryShown &o, const float *box)
+StoryRect on_screen(const ShownPicture &o, const float *box)
 {
     float w = o.whole.right - o.whole.left, h = o.whole.top - o.whole.bottom;
     return {o.whole.left + box[0] * w, o.whole.left + box[1] * w, o.whole.top - box[2] * h, o.whole.top - box[3] * h};
@@ -105,14 +105,14 @@ protected:
     }
 
     // Why no picture shows figure `n` as a reader needs it, or null when one does.
-    std::string fault_of(const NamedFigure &n, const std::vector<StoryShown> &shown, bool ending)
+    std::string fault_of(const NamedFigure &n, const std::vector<ShownPicture> &shown, bool ending)
     {
         StoryRect lines = story_lines_band();
         float ceiling = ending ? std::min(STORY_SCREEN_HALF_H, ending_offer_band().bottom) : STORY_SCREEN_HALF_H;
         const StoryRect screen = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, ceiling, lines.top};
         std::string why = "in no picture shown";
-        for (const StoryShown &o : shown) {
-            if (o.alpha < STORY_SHOWN_ALPHA || !casts.count(o.entry))
+        for (const ShownPicture &o : shown) {
+            if (o.alpha < SHOWN_PICTURE_ALPHA || !casts.count(o.entry))
                 continue;
             for (const CastFigure &f : casts[o.entry].figures) {
                 if (f.who != n.who[0] && f.who != n.who[1])
@@ -136,10 +136,10 @@ protected:
         return why;
     }
 
-    bool hidden(const StoryShown &o, const StoryRect &head, const std::vector<StoryShown> &shown)
+    bool hidden(const ShownPicture &o, const StoryRect &head, const std::vector<ShownPicture> &shown)
     {
         float x = (head.left + head.right) * 0.5f, y = (head.top + head.bottom) * 0.5f;
-        for (const StoryShown &over : shown)
+        for (const ShownPicture &over : shown)
             if (over.order > o.order && over.alpha >= HIDES && casts.count(over.entry) &&
                 casts[over.entry].ground != CAST_GROUND_NONE && x > over.drawn.left && x < over.drawn.right &&
                 y > over.drawn.bottom && y < over.drawn.top)
@@ -161,9 +161,9 @@ protected:
 
     // Judges the lines read whole against what the screen shows now; `settled`: nothing is still
     // coming in, or the page is about to clear (what shows then is what the page was read over).
-    void judge(const std::string &script, const std::vector<StoryShown> &shown, bool ending, bool settled)
+    void judge(const std::string &script, const std::vector<ShownPicture> &shown, bool ending, bool settled)
     {
-        bool coming_in = std::any_of(shown.begin(), shown.end(), [](const StoryShown &o) { return o.coming_in; });
+        bool coming_in = std::any_of(shown.begin(), shown.end(), [](const ShownPicture &o) { return o.coming_in; });
         if (coming_in && !settled)
             return;
         std::string text = lines_read();
@@ -200,13 +200,13 @@ TEST_F(StoryNamedFigures, TheOpeningStoryAndTheFactionEndingsShowWhoeverTheirLin
         const StoryScript &script = story_scripts[kind];
         const char *slots[16] = {};
         story_script_begin(kind);
-        story_slots_note(script.scenes[0], slots);
+        shown_slots_note(script.scenes[0], slots);
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
-                story_slots_note(script.scenes[story_scene], slots);
+                shown_slots_note(script.scenes[story_scene], slots);
                 story_scene_apply();
             }
-            judge(script.name, story_quads_shown(slots), false, page_clears_next() || story_told());
+            judge(script.name, shown_quads(slots), false, page_clears_next() || story_told());
         }
     }
     EXPECT_GT(moments, 50);
@@ -223,7 +223,7 @@ TEST_F(StoryNamedFigures, TheCharacterEndingsShowWhoeverTheirLinesName)
             if (ending_told())
                 break;
             ending_step();
-            judge("ending " + std::to_string(id), story_ending_shown(id), true, page_clears_next() || ending_told());
+            judge("ending " + std::to_string(id), shown_ending(id), true, page_clears_next() || ending_told());
         }
     }
     EXPECT_GT(moments, 50);
