@@ -12,16 +12,15 @@
 #include "story/story.h"
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
+#include "support/story_screens.h"
 #include "support/test_paths.h"
 #include "tools/databuild/pictures/story_frames.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -31,59 +30,16 @@
 
 namespace {
 
-// A picture's window, where its cast fell (0..1 across and down it), its ground and where
-// each of its figures fell.
-struct CastRecord {
-    float window[4];
-    float cast[4];
-    int ground;
-    std::vector<std::array<float, 4>> figures;
-};
-
-std::map<std::string, CastRecord> casts_read()
-{
-    std::map<std::string, CastRecord> out;
-    std::ifstream in(test_data_set_dir() + "/figure-sheets/story-casts.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string entry;
-        int width, height, ground = 0;
-        CastRecord r;
-        fields >> entry >> width >> height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
-            r.cast[1] >> r.cast[2] >> r.cast[3] >> ground;
-        r.ground = ground;
-        if (!fields)
-            continue;
-        int count = 0;
-        fields >> count;
-        for (int i = 0; i < count && fields; i++) {
-            std::array<float, 4> f;
-            fields >> f[0] >> f[1] >> f[2] >> f[3];
-            if (fields)
-                r.figures.push_back(f);
-        }
-        out[entry] = r;
-    }
-    return out;
-}
-
 constexpr float TOP_TOGETHER = 0.01f;
 constexpr float SLACK = 0.01f;   // of the picture's size: the cast's bounds are a box round its reach
 
-struct OnScreen {
-    std::string entry;
-    StoryRect whole, drawn;   // the whole picture's rectangle; the part of it drawn
-    float alpha;
-};
+using OnScreen = ShownPicture;
 
 class StoryComposition : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        casts = casts_read();
+        casts = story_casts_read();
         ASSERT_FALSE(casts.empty()) << TEST_NO_DATA_SET;
     }
 
@@ -133,13 +89,13 @@ protected:
         if (record.figures.empty())
             return box_fault(o, record.cast, ending);
         float join = (o.whole.left + o.whole.right) * 0.5f;
-        for (const std::array<float, 4> &c : record.figures) {
-            StoryRect f = box_on_screen(o, c.data());
+        for (const CastFigure &c : record.figures) {
+            StoryRect f = box_on_screen(o, c.body);
             if (f.left < join && f.right > join)
                 return "across the join of its halves";
             if (f.left >= o.drawn.right || f.right <= o.drawn.left)
                 continue;
-            if (const char *fault = box_fault(o, c.data(), ending))
+            if (const char *fault = box_fault(o, c.body, ending))
                 return fault;
         }
         return nullptr;
@@ -149,17 +105,6 @@ protected:
     std::set<std::string> wrong;
     int moments = 0;
 };
-
-// What the screen shows of the running quad script, the halves of one picture as one.
-std::vector<OnScreen> quads_shown(const char *const slots[])
-{
-    StoryShown quads[STORY_QUADS];
-    int count = story_quads_shown(slots, quads);
-    std::vector<OnScreen> shown;
-    for (int i = 0; i < count; i++)
-        shown.push_back({quads[i].entry, quads[i].whole, quads[i].drawn, quads[i].alpha});
-    return shown;
-}
 
 TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScreen)
 {
@@ -175,7 +120,7 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
                 story_scene_apply();
             }
             if (story_line_moment(&last))
-                judge(script.name, quads_shown(slots), false);
+                judge(script.name, shown_quads(slots), false);
         }
     }
     // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.
@@ -192,9 +137,9 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
                 continue;
             float f = story_picture_fade;
             StoryRect now = ending_quad_rect(story_picture_index), before = ending_prev_quad_rect();
-            std::vector<OnScreen> shown = {{ending_scripts[id][ending_texture].entry, now, now, f}};
+            std::vector<OnScreen> shown = {{ending_scripts[id][ending_texture].entry, now, now, f, 0, false}};
             if (ending_texture > 0)
-                shown.push_back({ending_scripts[id][ending_prev_texture].entry, before, before, 1.0f - f});
+                shown.push_back({ending_scripts[id][ending_prev_texture].entry, before, before, 1.0f - f, 1, false});
             judge("ending " + std::to_string(id), shown, true);
         }
     }
@@ -246,7 +191,7 @@ protected:
     void SetUp() override
     {
         DrawTest::SetUp();
-        casts = casts_read();
+        casts = story_casts_read();
         archive = archive_open(test_data_archive_path().c_str());
         ASSERT_TRUE(archive && !casts.empty()) << TEST_NO_DATA_SET;
         previous = asset_archive;

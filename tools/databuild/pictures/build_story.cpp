@@ -62,7 +62,7 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
     }
     const StoryQuadShape &shape = story_shape(entry);
     SceneWindow cast = {};
-    std::vector<SceneWindow> figures;
+    std::vector<SceneFigureFell> figures;
     if (!story_scene_picture(row, shape, ending, out, &cast, &figures))
         return false;
     char line[256];
@@ -70,8 +70,9 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
              shape.frame.u1, shape.frame.v0, shape.frame.v1, cast.u0, cast.u1, cast.v0, cast.v1, shape.frame.ground,
              static_cast<int>(figures.size()));
     story_casts += line;
-    for (const SceneWindow &f : figures) {
-        snprintf(line, sizeof line, " %.4f %.4f %.4f %.4f", f.u0, f.u1, f.v0, f.v1);
+    for (const SceneFigureFell &f : figures) {
+        snprintf(line, sizeof line, " %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f", f.who, f.body.u0, f.body.u1, f.body.v0,
+                 f.body.v1, f.head.u0, f.head.u1, f.head.v0, f.head.v1);
         story_casts += line;
     }
     story_casts += "\n";
@@ -124,7 +125,8 @@ static int add_halves(const char *left, const char *right)
 
 // figure-sheets/story-casts.txt beside the data set: for every story picture its size, the
 // window its cast was framed into, where the cast fell (0..1 across and down), its ground
-// (StoryGround) and where each figure fell, for the tests of the story's composition.
+// (StoryGround) and, for each figure, who it is (SceneWho) and where it and its head fell, for
+// the tests of the story's composition.
 static bool story_casts_write(const char *data_dir)
 {
     std::string folder = std::string(data_dir) + "/../figure-sheets";
@@ -140,7 +142,7 @@ static bool story_casts_write(const char *data_dir)
 
 int build_story(const char *data_dir)
 {
-    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's u0 u1 v0 v1\n";
+    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's who u0 u1 v0 v1 head-u0 u1 v0 v1\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
     for (const StoryQuadShape &shape : story_quad_shapes()) {

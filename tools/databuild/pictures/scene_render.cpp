@@ -74,11 +74,9 @@ static void bounds_clear(f32 lo[3], f32 hi[3])
     }
 }
 
-// Widens lo..hi by a model's posed bounds as placed: turned about z, then moved.
-static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, const ModelPlacement &at)
+// Widens lo..hi by the model-space box mlo..mhi as placed: turned about z, then moved.
+static void bounds_add_box(f32 lo[3], f32 hi[3], const f32 mlo[3], const f32 mhi[3], const ModelPlacement &at)
 {
-    f32 mlo[3], mhi[3];
-    figure_render_bounds(model, mlo, mhi);
     f32 c = std::cos(at.heading * SCENE_DEGREES), s = std::sin(at.heading * SCENE_DEGREES);
     for (int corner = 0; corner < 4; corner++) {
         f32 x = corner & 1 ? mhi[0] : mlo[0], y = corner & 2 ? mhi[1] : mlo[1];
@@ -88,6 +86,14 @@ static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, co
     }
     lo[2] = std::min(lo[2], at.pos_z + mlo[2]);
     hi[2] = std::max(hi[2], at.pos_z + mhi[2]);
+}
+
+// Widens lo..hi by a model's posed bounds as placed.
+static void bounds_add_placed(f32 lo[3], f32 hi[3], const FigureModel *model, const ModelPlacement &at)
+{
+    f32 mlo[3], mhi[3];
+    figure_render_bounds(model, mlo, mhi);
+    bounds_add_box(lo, hi, mlo, mhi, at);
 }
 
 // What the mesh test leaves out: what a figure stands or sits on (its ground, touched by its
@@ -283,8 +289,47 @@ static SceneWindow scene_cast_extent(const SceneDrawn *drawn, const FigureShot &
     return scene_box_extent(drawn->lo, drawn->hi, shot);
 }
 
-// Where each figure's own bounds fall on the picture, in the order of the row's cast.
-static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot, std::vector<SceneWindow> *out)
+// The bones of a figure's heads (one, or the Hydra's four), by its rig.
+static std::vector<int> scene_head_bones(int who)
+{
+    static const i8 no_edges[4] = {-1, -1, -1, -1};
+    FigureRig rig;
+    if (who < CHARACTER_COUNT)
+        figure_rig(who, &rig);
+    else
+        figure_rig_of(scene_figure_style(who), no_edges, &rig);
+    std::vector<int> bones;
+    for (FigurePart part : {PART_HEAD, PART_HEAD_0, PART_HEAD_1, PART_HEAD_2, PART_HEAD_3})
+        if (rig.bone_of[part] >= 0)
+            bones.push_back(rig.bone_of[part]);
+    return bones;
+}
+
+// Where the figure's tallest head falls on the picture (nothing when it has none).
+static SceneWindow scene_head_extent(const FigureModel *figure, const ModelPlacement &at, int who, const FigureShot &shot)
+{
+    SceneWindow tallest = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Model *model = figure->model;
+    for (int bone : scene_head_bones(who)) {
+        f32 mlo[3], mhi[3], lo[3], hi[3];
+        bounds_clear(mlo, mhi);
+        for (int v = 0; v < model->vertex_count; v++)
+            if (model->bone_a[v] == bone)
+                for (int k = 0; k < 3; k++)
+                    mlo[k] = std::min(mlo[k], model->pos[v][k]), mhi[k] = std::max(mhi[k], model->pos[v][k]);
+        if (mlo[0] > mhi[0])
+            continue;
+        bounds_clear(lo, hi);
+        bounds_add_box(lo, hi, mlo, mhi, at);
+        SceneWindow head = scene_box_extent(lo, hi, shot);
+        if (head.v1 - head.v0 > tallest.v1 - tallest.v0)
+            tallest = head;
+    }
+    return tallest;
+}
+
+// Where each figure and its head fall on the picture, in the order of the row's cast.
+static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot, std::vector<SceneFigureFell> *out)
 {
     out->clear();
     for (int i = 0; i < drawn->count; i++) {
@@ -293,7 +338,9 @@ static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot
         f32 lo[3], hi[3];
         bounds_clear(lo, hi);
         bounds_add_placed(lo, hi, &drawn->models[i], drawn->items[i].placement);
-        out->push_back(scene_box_extent(lo, hi, shot));
+        u8 who = drawn->tags[i].kind;
+        out->push_back({who, scene_box_extent(lo, hi, shot),
+                        scene_head_extent(&drawn->models[i], drawn->items[i].placement, who, shot)});
     }
 }
 
@@ -371,7 +418,7 @@ static const FigureArena *scene_arena(int stage)
 }
 
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneWindow> *figures)
+                  std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneFigureFell> *figures)
 {
     if (!figure_render_start())
         return false;

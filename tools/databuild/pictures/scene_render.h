@@ -15,15 +15,22 @@ struct SceneWindow {
 };
 constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 
+// Where one figure of a row fell on its picture: who it is (SceneWho), its own bounds and its
+// head's (the tallest of the Hydra's), 0..1 across and down the picture.
+struct SceneFigureFell {
+    u8 who;
+    SceneWindow body, head;
+};
+
 // Renders the row into width x height RGBA bytes, rows from the top (at most
 // FIGURE_RENDER_MAX a side), its cast framed into the window. `clear` leaves the backdrop out
 // whatever the row says, as BACKDROP_CLEAR does: alpha 0 off the figures and props. `cast`,
 // when given, is where the cast's bounds fell on the picture (0..1 across and down it; a point
-// in the middle for a row with no one in it); `figures`, when given, where each figure's own
-// bounds fell, in the order of the row's cast. False after a message when a figure, a prop or
-// an arena cannot be read.
+// in the middle for a row with no one in it); `figures`, when given, where each figure and its
+// head fell, in the order of the row's cast. False after a message when a figure, a prop or an
+// arena cannot be read.
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
-                  std::vector<u8> *rgba, SceneWindow *cast = nullptr, std::vector<SceneWindow> *figures = nullptr);
+                  std::vector<u8> *rgba, SceneWindow *cast = nullptr, std::vector<SceneFigureFell> *figures = nullptr);
 
 // The edges of a picture that the screen shows against black (a panel beside black, a
 // portrait on its own), as the story's scripts show them, finished in the story's one style:

@@ -88,7 +88,7 @@ constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window an
 // ground of the picture it lies over, opaque round the cast and fading out softly past it, so
 // it meets that picture while both show and still stands on something once it is gone.
 static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, const SceneWindow &window, int width,
-                             int height, std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneWindow> *figures)
+                             int height, std::vector<u8> *rgba, SceneWindow *cast, std::vector<SceneFigureFell> *figures)
 {
     const SceneRow *under = shape.laid_over ? story_scene_row(shape.laid_over) : nullptr;
     SceneRow grounded = *row;
@@ -114,7 +114,7 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
 }
 
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
-                         SceneWindow *cast, std::vector<SceneWindow> *figures)
+                         SceneWindow *cast, std::vector<SceneFigureFell> *figures)
 {
     int width = 0, height = 0;
     story_canvas_size(shape, &width, &height);

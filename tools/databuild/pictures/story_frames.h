@@ -62,7 +62,7 @@ const SceneRow *story_scene_row(const char *entry);
 // transparent off the figures for a picture of figures only. `cast`, when given, is where the
 // cast fell (0..1 across and down), `figures` where each figure did. False after a message.
 bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool offer_band, PaintCanvas *out,
-                         SceneWindow *cast = nullptr, std::vector<SceneWindow> *figures = nullptr);
+                         SceneWindow *cast = nullptr, std::vector<SceneFigureFell> *figures = nullptr);
 
 // story_sheets.cpp: the screen boards (figure-sheets/screens-<script>.jpg beside the data set),
 // every page of every script as the game draws it when its last word is typed, beside its
