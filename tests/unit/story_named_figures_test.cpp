@@ -152,7 +152,12 @@ protected:
         bool coming_in = std::any_of(shown.begin(), shown.end(), [](const StoryShown &o) { return o.coming_in; });
         if (coming_in && !settled)
             return;
-        std::string text = std::string(story_lines[0]) + "\n" + story_lines[1] + "\n" + story_lines[2];
+        // A word still being typed names no one yet ("Hera" on the way to "Heracles").
+        std::string typed[3] = {story_lines[0], story_lines[1], story_lines[2]};
+        if (story_line < 3)
+            while (!typed[story_line].empty() && std::isalpha(static_cast<unsigned char>(typed[story_line].back())))
+                typed[story_line].pop_back();
+        std::string text = typed[0] + "\n" + typed[1] + "\n" + typed[2];
         for (const NamedFigure *n : names_in(text)) {
             std::string key = script + " page " + std::to_string(story_page) + ": " + n->name;
             if (judged.count(key))
