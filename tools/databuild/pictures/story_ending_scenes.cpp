@@ -72,7 +72,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_ARTEMIS, SCENE_STAND, -18, 8, 40),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.15f, 0, -0.05f)},
+     view(1.1f, 0, 0.15f)},
     // Back in the woods: Atalanta runs ahead, Hippomenes walks beside her, a traveller stops
     // among the trees to watch the huntress go by.
     {"finales/atalantaf2.jpg", BACKDROP_WOOD, -1,
@@ -161,7 +161,7 @@ const SceneRow ending_scenes[] = {
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_SIT, -10, 4, 50),
       posed(WHO_GALATEA, SCENE_STAND, 6, 14, -50),
-      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 22, 26, -120, 0.8f), 4.3f),
+      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120, 0.8f), 4.7f),
       END_OF_CAST},
      {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 24, 28, -1.5f, 180, 0.8f), NO_PROPS},
      LEVEL},
@@ -192,14 +192,15 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_ROCK, -10, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
      LEVEL},
 
-    // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands by his throne.
+    // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands between them,
+    // clear of his throne.
     {"finales/medusaf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_MEDUSA, SCENE_SPEAK, -8, 0, 55),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 10, 6, -50, 1.1f),
-      posed(WHO_ATHENA, SCENE_STAND, 24, 14, -50, 1.05f),
+      posed(WHO_ATHENA, SCENE_STAND, 0, 16, -20, 1.05f),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(0.95f, 0, -0.1f)},
     // "Her hair grew long and dark again": at the door of the temple she served in, Athena
     // kneels to Medusa, fair again (the bowing pose, that deep, reads as a fall).
     {"finales/medusaf2.jpg", BACKDROP_ARENA, STAGE_TEMPLE,
@@ -248,10 +249,10 @@ const SceneRow ending_scenes[] = {
     // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word,
     // Hermes kneels, and Atropos speaks to the new king.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 12, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -13, 2, 50),
-      posed(WHO_ZEUS, SCENE_WALK, 19, 4, 100, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 7, -4, -120),
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -14, 0, 50),
+      posed(WHO_ZEUS, SCENE_WALK, 17, 10, 100, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 12, -5, -120),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -266,16 +267,14 @@ const SceneRow ending_scenes[] = {
      {NO_PROPS},
      view(1.15f, 0, -0.1f)},
 
-    // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it,
-    // Zeus looks on, and her sisters wait behind her.
+    // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it and
+    // Zeus looks on (her sisters wait for her in the next picture).
     {"finales/atropof1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -4, 0, 40),
-      posed(CHARACTER_ARES, SCENE_FLEE, 10, -2, 100),
-      posed(WHO_ZEUS, SCENE_STAND, 20, 12, -60, 1.1f),
-      posed(WHO_CLOTHO, SCENE_SPIN, -14, 10, 50),
-      posed(WHO_LACHESIS, SCENE_MEASURE, -20, 16, 40),
+     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -7, 0, 40),
+      posed(CHARACTER_ARES, SCENE_FLEE, 5, 1, 100),
+      posed(WHO_ZEUS, SCENE_STAND, 17, 8, -60, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 5, 18, 0, 0), NO_PROPS},
+     {prop(PROP_THRONE, 1, 18, 0, 0), NO_PROPS},
      LEVEL},
     // The three sisters at their work again: Clotho spins, Lachesis measures, Atropos cuts.
     {"finales/atropof2.jpg", BACKDROP_DARK, -1,
