@@ -17,7 +17,9 @@ static_assert(std::size(font_layouts) == FONT_COUNT, "one row per font");
 // data builder draws with (its width plus the font's even gap between letters), so the builder
 // fits each glyph's ink to its advance and the gaps between letters come out even. Both faces
 // are condensed: the text font so that the longest story line fits across the view at depth 70,
-// the capitals so that the pause box holds "RETURN TO TITLE" with room on both sides.
+// the capitals so that the pause box holds "RETURN TO TITLE" with room on both sides. The narrow
+// marks (apostrophe, comma, stop, i, l) keep nearly all of their ink's width: squeezed to less,
+// they thin to faint dots in a story line at 640 x 480.
 struct GlyphAdvances {
     i32 font;
     const char *chars;
@@ -40,12 +42,9 @@ static const GlyphAdvances glyph_advances[] = {
     {FONT_LETTERS, "AOQVY", 2.7f},
     {FONT_LETTERS, "M", 2.9f},
     {FONT_LETTERS, "W", 3.2f},
-    {FONT_TEXT, "'|", 0.35f},
-    {FONT_TEXT, "!.:il", 0.4f},
-    {FONT_TEXT, "I", 0.45f},
-    {FONT_TEXT, ",;", 0.5f},
-    {FONT_TEXT, "()`j\xec", 0.55f},
-    {FONT_TEXT, "-[]\xed\xef", 0.6f},
+    {FONT_TEXT, "'|!.:il", 0.5f},
+    {FONT_TEXT, "I()`j\xec", 0.55f},
+    {FONT_TEXT, ",;-[]\xed\xef", 0.6f},
     {FONT_TEXT, "\"/J\\", 0.65f},
     {FONT_TEXT, "\xee", 0.7f},
     {FONT_TEXT, "fr", 0.75f},

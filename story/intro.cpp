@@ -47,7 +47,7 @@ const char intro_narration[] =
     "\n"
     "\n"
     "\"Mortals prayed to the other gods, and his fire\n"
-    "went out. Alone, Ares looked up at Olympus.\"               \n"
+    "went out. Alone, Ares turned on his father.\"               \n"
     "       \n"
     "\"So Ares climbed Olympus in his bronze and called\n"
     "his father too old to rule the sky.\"                       \n"

@@ -572,3 +572,34 @@ TEST_F(TextLayout, LightTextKeepsADarkEdgeOverWhite)
         }
     }
 }
+
+// The brightest ink of a narration text printed alone over black, and how many of its pixels
+// are near full white.
+static void narration_ink(const char *text, int *peak, int *solid)
+{
+    std::vector<u8> pixels = text_over(0.0f, FONT_TEXT, -27.0f, -13.0f, -70.0f, text);
+    *peak = *solid = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        *peak = std::max<int>(*peak, pixels[i]);
+        *solid += pixels[i] >= 200;
+    }
+}
+
+// The narration's narrow marks read as clearly as its letters at 640 x 480: each shows ink as
+// bright as a letter's, a few pixels of it at full strength, where a mark squeezed into too
+// little room shows only a faint grey dot.
+TEST_F(TextLayout, TheNarrationsApostropheCommaAndStopReadAsClearlyAsItsLetters)
+{
+    constexpr float AS_BRIGHT = 0.9f;
+    constexpr int SOLID_PIXELS = 5;
+    int letter_peak = 0, letter_solid = 0;
+    narration_ink("H", &letter_peak, &letter_solid);
+    ASSERT_GT(letter_solid, SOLID_PIXELS);
+    for (const char *mark : {"'", ",", ".", ";", ":", "!", "i", "l"}) {
+        SCOPED_TRACE(mark);
+        int peak = 0, solid = 0;
+        narration_ink(mark, &peak, &solid);
+        EXPECT_GE(peak, AS_BRIGHT * letter_peak);
+        EXPECT_GE(solid, SOLID_PIXELS);
+    }
+}

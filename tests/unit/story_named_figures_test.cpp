@@ -1,9 +1,11 @@
-// Whoever a line of the story names is on the screen while the line stands there: over every
-// page of the fifteen scripts (the opening story, both faction endings, the twelve character
-// endings), played with the game's own tables and steps, each figure a line names stands in
-// the part of a picture the screen shows (above the narration, below an ending's offer band),
-// not hidden under a picture drawn over it, its head at least 12 pixels tall at 640 x 480.
-// Where the figures fell is the builder's record, figure-sheets/story-casts.txt.
+// Whoever a line of the story names is on the screen while the line stands there, from the
+// tick its last word is typed until its page clears: over every page of the fifteen scripts
+// (the opening story, both faction endings, the twelve character endings), played with the
+// game's own tables and steps, each figure a line names stands in the part of a picture the
+// screen shows (above the narration, below an ending's offer band), not hidden under a picture
+// drawn over it, its head at least 12 pixels tall at 640 x 480. While a picture is still
+// coming in only the page's last tick is judged. Where the figures fell is the builder's
+// record, figure-sheets/story-casts.txt.
 #include "characters/characters.h"
 #include "story/story.h"
 #include "support/story_screens.h"
@@ -145,19 +147,26 @@ protected:
         return false;
     }
 
-    // Judges the lines on the screen against what it shows now; `settled`: nothing is still
+    // The lines of the page a reader has whole: those ended, and the one typed up to its pauses.
+    static std::string lines_read()
+    {
+        std::string text;
+        for (u32 i = 0; i < std::min<u32>(story_line, 3); i++)
+            text += std::string(story_lines[i]) + "\n";
+        const char *rest = story_read_ptr + std::strspn(story_read_ptr, " ");
+        if (story_line < 3 && (*rest == '\n' || *rest == '\0'))
+            text += story_lines[story_line];
+        return text;
+    }
+
+    // Judges the lines read whole against what the screen shows now; `settled`: nothing is still
     // coming in, or the page is about to clear (what shows then is what the page was read over).
     void judge(const std::string &script, const std::vector<StoryShown> &shown, bool ending, bool settled)
     {
         bool coming_in = std::any_of(shown.begin(), shown.end(), [](const StoryShown &o) { return o.coming_in; });
         if (coming_in && !settled)
             return;
-        // A word still being typed names no one yet ("Hera" on the way to "Heracles").
-        std::string typed[3] = {story_lines[0], story_lines[1], story_lines[2]};
-        if (story_line < 3)
-            while (!typed[story_line].empty() && std::isalpha(static_cast<unsigned char>(typed[story_line].back())))
-                typed[story_line].pop_back();
-        std::string text = typed[0] + "\n" + typed[1] + "\n" + typed[2];
+        std::string text = lines_read();
         for (const NamedFigure *n : names_in(text)) {
             std::string key = script + " page " + std::to_string(story_page) + ": " + n->name;
             if (judged.count(key))
@@ -185,7 +194,7 @@ bool page_clears_next()
     return story_line >= 3 && story_chars_typed < std::strlen(story_text);
 }
 
-TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
+TEST_F(StoryNamedFigures, TheOpeningStoryAndTheFactionEndingsShowWhoeverTheirLinesName)
 {
     for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
         const StoryScript &script = story_scripts[kind];
@@ -200,6 +209,12 @@ TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
             judge(script.name, story_quads_shown(slots), false, page_clears_next() || story_told());
         }
     }
+    EXPECT_GT(moments, 50);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+TEST_F(StoryNamedFigures, TheCharacterEndingsShowWhoeverTheirLinesName)
+{
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         ending_script_begin(id);
         for (int t = 0; t < 30000; t++) {
@@ -211,7 +226,7 @@ TEST_F(StoryNamedFigures, EachFigureALineNamesIsShownLargeEnoughToKnow)
             judge("ending " + std::to_string(id), story_ending_shown(id), true, page_clears_next() || ending_told());
         }
     }
-    EXPECT_GT(moments, 100);
+    EXPECT_GT(moments, 50);
     EXPECT_TRUE(wrong.empty()) << wrong;
 }
 

@@ -46,9 +46,10 @@ struct ScriptRun {
 
 TEST(StoryScripts, TheQuadScriptsGiveTheirQuadsAtEveryTick)
 {
-    // By StoryKind: Ares' ending, the heroes', the opening story. Ares' ending's first page holds
-    // "That is why he lost." and a line of pause: its pages turn 55 ticks later from there on.
-    const ScriptRun expected[] = {{6616, 0xfd925184e3314eefull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
+    // By StoryKind: Ares' ending, the heroes', the opening story. Ares' ending's pages turn where
+    // its words need them: the first holds "That is why he lost." and a line of pause, the fifth
+    // speaks of his champions, the blank fourth and last pages are shorter by as much.
+    const ScriptRun expected[] = {{6616, 0x19d3b7afbb3b4bd5ull}, {3636, 0xb427904508f9af5bull}, {11891, 0xc6b27b343f140c48ull}};
     for (u8 kind = STORY_ARES_WON; kind <= STORY_INTRO; kind++) {
         Fingerprint print;
         story_script_begin(kind);

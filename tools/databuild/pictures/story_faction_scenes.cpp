@@ -15,22 +15,23 @@ const SceneRow faction_scenes[] = {
       moving(CHARACTER_MEDUSA, ACTION_WIN_1, 0.6f, -5, 10, 10),
       END_OF_CAST},
      {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), NO_PROPS},
-     view(0.68f, 0.25f, -0.1f)},
-    // Ares climbs the steps to the empty throne while Apollo and Hera watch in silence below.
+     view(1.3f, 0.0f, -0.1f)},
+    // Ares climbs the steps to the empty throne while Zeus, who never expected it, and Hera
+    // watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
      {raised(posed(CHARACTER_ARES, SCENE_WALK, 0, 4.5f, 115), 2 * STEP_RISE),
-      posed(WHO_APOLLO, SCENE_STAND, 20, 2, -50),
+      posed(WHO_ZEUS, SCENE_STAND, 20, 2, -50),
       posed(WHO_HERA, SCENE_STAND, 26, 14, -40, 1.05f),
       END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
-     view(1.05f, -0.12f, -0.1f)},
+     view(1.4f, 0.0f, -0.1f)},
     // The dialogue's pictures stand on black, the pictures before them gone: each brings its
     // ground (a stone step, the throne's dais) and stands in a soft pool of light.
-    // Atropos, her shears in her hand, Ares' thread running from them.
+    // Atropos, her shears in her hand, Ares' thread running from between their blades.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 12, -2, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
+     {prop(PROP_THREAD, 11, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
      view(1.05f, 0, -0.1f)},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
@@ -43,7 +44,7 @@ const SceneRow faction_scenes[] = {
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, -1, -4, 12, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
+     {prop(PROP_THREAD, 1, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
      LEVEL},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
@@ -67,7 +68,7 @@ const SceneRow faction_scenes[] = {
       posed(WHO_ZEUS, SCENE_POINT, 0, 10, 60, 1.1f),
       END_OF_CAST},
      {prop(PROP_THRONE, -16, 22, 0, 20, 0.9f), NO_PROPS},
-     view(0.8f, -0.2f, -0.1f)},
+     view(1.2f, 0.0f, -0.1f)},
     // Zeus' heroes over a fallen warrior of Ares: Jason and Perseus with their weapons up.
     {"finales/finz_02.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_JASON, SCENE_RAISE, -8, 2, 25),

@@ -5,10 +5,10 @@
 
 #include <iterator>
 
-// A hero at the height of a win, weapon raised.
+// A hero facing the player, weapon raised high.
 static constexpr SceneFigure hero(u8 who, f32 heading)
 {
-    return moving(who, ACTION_WIN_1, 0.6f, 0, 0, heading);
+    return posed(who, SCENE_RAISE, 0, 0, heading);
 }
 
 // The round step a figure on its own stands on: the Fates and the heroes' portraits.
@@ -50,27 +50,26 @@ const SceneRow intro_scenes[] = {
     {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 125), 2 * STEP_RISE), END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.0f, 0.0f, 0.12f, 0.35f)},
 
-    // The hall of the gods; before its throne Ares, his spear raised, claims it, while from the
-    // left Hades, come up from his dark hall, and Apollo with his lyre turn to him, and from the
-    // right Artemis draws her bow on him. Artemis' window is a narrow strip of her quad, though
-    // the screen shows more of it: she is drawn larger than it to stand as tall as the others.
-    {"intro/olimpo03.tga", BACKDROP_HALL, -1, {END_OF_CAST}, {prop(PROP_THRONE, 0, 30, 0, 0, 1.3f), NO_PROPS},
-     view(1.0f, -0.26f)},
-    {"intro/ares01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_RAISE, 0, 0, -10), END_OF_CAST}, {NO_PROPS},
-     view(1.0f, -0.13f)},
-    {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {posed(WHO_ARTEMIS, SCENE_DRAW_BOW, 0, 0, -70), END_OF_CAST},
-     {NO_PROPS}, view(3.5f, -1.63f)},
-    {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {posed(WHO_APOLLO, SCENE_STAND, 0, 0, 50), END_OF_CAST}, {NO_PROPS},
-     view(1.0f, 0.12f)},
-    {"intro/hades01.tga", BACKDROP_CLEAR, -1, {posed(WHO_HADES, SCENE_STAND, 0, 0, 55), END_OF_CAST}, {NO_PROPS},
-     view(1.0f, 0.26f)},
+    // The hall of the gods, its throne taken: Ares sits on it, the throne sized to him, his
+    // own picture laid over the empty hall; Hades, come up from his dark hall, Apollo with his
+    // lyre and Artemis with her bow stand stock still before it. Each god's picture shares the
+    // screen with the others as the hall draws back, so each stands square in its own part.
+    {"intro/olimpo03.tga", BACKDROP_HALL, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
+    {"intro/ares01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -15), END_OF_CAST}, {NO_PROPS},
+     FRONT},
+    {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {posed(WHO_ARTEMIS, SCENE_STAND, 0, 0, -80), END_OF_CAST},
+     {NO_PROPS}, FRONT},
+    {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {posed(WHO_APOLLO, SCENE_STAND, 0, 0, 80), END_OF_CAST}, {NO_PROPS},
+     FRONT},
+    {"intro/hades01.tga", BACKDROP_CLEAR, -1, {posed(WHO_HADES, SCENE_STAND, 0, 0, 60), END_OF_CAST}, {NO_PROPS},
+     FRONT},
 
     // Zeus risen in anger on the left, his bolt high; Hera steps in between him and Ares, her
     // hand raised to Zeus. His picture lies over hers: each keeps to its own side.
-    {"intro/zeus02.tga", BACKDROP_CLEAR, -1, {posed(WHO_ZEUS, SCENE_RAISE, 0, 0, 55), END_OF_CAST}, {NO_PROPS},
-     view(1.0f, 0.32f)},
-    {"intro/hera02.tga", BACKDROP_CLEAR, -1, {posed(WHO_HERA, SCENE_SPEAK, 0, 0, -45), END_OF_CAST}, {NO_PROPS},
-     view(1.0f, 0.08f)},
+    {"intro/zeus02.tga", BACKDROP_CLEAR, -1, {posed(WHO_ZEUS, SCENE_RAISE, 0, 0, 40), END_OF_CAST}, {NO_PROPS},
+     FRONT},
+    {"intro/hera02.tga", BACKDROP_CLEAR, -1, {posed(WHO_HERA, SCENE_SPEAK, 0, 0, -35), END_OF_CAST}, {NO_PROPS},
+     FRONT},
 
     // "The last to stand would choose who rules Olympus": the empty throne on the peak, right
     // of the middle, where the champions of the next picture leave it in sight.
@@ -115,12 +114,17 @@ const SceneRow intro_scenes[] = {
       moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
      {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
 
-    // The six heroes, each full length on a tall picture of its own, weapon raised.
-    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_PERSEUS, 20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
-    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_POLYPHEMUS, -20), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    // The six heroes, each full length on a tall picture of its own, facing the player with
+    // the weapon raised, lit from the front.
+    {"intro/jason.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_JASON, 15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/atalanta.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ATALANTA, -15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_HIPPOLYTE, -15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
+    // The lower two tiles show only their top above the narration: their heroes crouch on
+    // guard, to stand as large there as the others.
+    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, 15), END_OF_CAST},
+     {PLINTH, NO_PROPS}, HERO},
+    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, -15), END_OF_CAST},
+     {PLINTH, NO_PROPS}, HERO},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
