@@ -184,12 +184,12 @@ const SceneRow ending_scenes[] = {
     // Free under the sun: the Minotaur rests on a rock by the sea; the shepherds' children
     // have climbed up to look at it, a shepherd behind them.
     {"finales/minotaurof3.jpg", BACKDROP_SEA, -1,
-     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -10, 6, 40),
-      posed(WHO_CHILD, SCENE_STAND, 8, 0, -60),
-      posed(WHO_CHILD, SCENE_POINT, 14, 6, -70, 0.9f, 1),
-      posed(WHO_SHEPHERD, SCENE_STAND, 22, 12, -60),
+     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -7, 6, 40),
+      posed(WHO_CHILD, SCENE_STAND, 5, 2, -60),
+      posed(WHO_CHILD, SCENE_POINT, 10, 6, -70, 0.9f, 1),
+      posed(WHO_SHEPHERD, SCENE_STAND, 15, 9, -60),
       END_OF_CAST},
-     {prop(PROP_ROCK, -10, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
+     {prop(PROP_ROCK, -7, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
      LEVEL},
 
     // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands between them,
