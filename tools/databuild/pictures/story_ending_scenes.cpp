@@ -28,27 +28,30 @@ const SceneRow ending_scenes[] = {
      {NO_PROPS},
      LEVEL},
 
-    // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it.
+    // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
+    // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
     {"finales/odiseof1.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_ODYSSEUS, SCENE_SPEAK, 2, 0, -65),
       posed(WHO_ZEUS, SCENE_ENTHRONED, -14, 6, 55, 1.1f),
       posed(WHO_ATHENA, SCENE_STAND, 16, 16, -30, 1.05f),
+      posed(WHO_POSEIDON, SCENE_STAND, -28, 14, 35, 1.1f),
       END_OF_CAST},
      {prop(PROP_WATER, 0, 24, 0.2f, 0), prop(PROP_SHIP, 28, 44, 0, -70, 1.1f), NO_PROPS},
      LEVEL},
-    // "Dressed as a beggar, the king walked into his own hall": in his patched cloak the old
-    // beggar draws the great bow on the suitors; they fall and flee, Penelope looks on from
-    // the back, old Argos lies at his master's feet.
+    // "Dressed as a beggar, the king walked into his hall": in his patched cloak the old beggar
+    // draws the great bow the suitors could not string; they stand by, one still mocking him,
+    // Penelope looks on from the back, old Argos lies at his master's feet. The pages under it
+    // run from the beggar's coming to the fight: none of the suitors has fallen yet.
     {"finales/odiseof2.jpg", BACKDROP_PALACE, -1,
      {posed(WHO_BEGGAR, SCENE_DRAW_BOW, -14, 2, 130),
       posed(WHO_PENELOPE, SCENE_STAND, 0, 20, -10),
-      posed(WHO_MAN, SCENE_LIE, 8, 0, -80),
-      posed(WHO_MAN, SCENE_FLEE, 22, 6, 70, 1, 1),
-      posed(WHO_MAN, SCENE_KNEEL, 10, 16, -100),
+      posed(WHO_MAN, SCENE_STAND, 8, 2, -50),
+      posed(WHO_MAN, SCENE_POINT, 20, 6, -70, 1, 1),
+      posed(WHO_MAN, SCENE_STAND, 12, 16, -40),
       posed(WHO_DOG, SCENE_LIE, -10, -8, 90, 1.4f),
       END_OF_CAST},
      {prop(PROP_BRAZIER, -24, 20, 0, 0, 0.8f), NO_PROPS},
-     view(1.35f, 0, -0.1f)},
+     view(1.0f, 0, -0.1f)},
     // Home: Odysseus and Penelope in each other's arms, Telemachus and Argos by them, Athena
     // watching over them with a smile.
     {"finales/odiseof3.jpg", BACKDROP_PALACE, -1,
@@ -69,7 +72,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_ARTEMIS, SCENE_STAND, -18, 8, 40),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.15f, 0, -0.05f)},
+     view(1.1f, 0, 0.15f)},
     // Back in the woods: Atalanta runs ahead, Hippomenes walks beside her, a traveller stops
     // among the trees to watch the huntress go by.
     {"finales/atalantaf2.jpg", BACKDROP_WOOD, -1,
@@ -80,10 +83,12 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_TREE, -26, 24, 0, 0, 1.2f), prop(PROP_TREE, 12, 32, 0, 40, 1.3f), NO_PROPS},
      LEVEL},
 
-    // Perseus before his father on his throne, asking who brought Medusa back.
+    // Perseus before his father on his throne, asking who brought Medusa back; Ares, who did,
+    // stands apart at the back of the hall.
     {"finales/perseof1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_PERSEUS, SCENE_SPEAK, -8, 0, 60),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 10, 6, -50, 1.1f),
+      posed(CHARACTER_ARES, SCENE_STAND, 24, 16, -40),
       END_OF_CAST},
      {prop(PROP_BRAZIER, -22, 16, 0, 0, 0.8f), NO_PROPS},
      view(0.95f, 0, -0.1f)},
@@ -142,20 +147,23 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_BRAZIER, 0, 20, 0, 0, 0.9f), NO_PROPS},
      view(1.15f, 0, -0.05f)},
 
-    // The Cyclops before Zeus on Olympus, asking for his eye and for Galatea.
+    // The Cyclops before Zeus on Olympus, asking for his eye and for Galatea, who has come up
+    // to watch and laughs at him from the other side.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_STAND, -10, 0, 40),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, -4, 0, 25),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 6, -45, 1.1f),
+      posed(WHO_GALATEA, SCENE_STAND, -18, 8, 40),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
     // Polyphemus sits on his rock in the sea and sings; Galatea has come up out of the waves
-    // to listen; a ship passes far out.
+    // to listen; a ship passes, Odysseus calling from its deck.
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_SIT, -10, 4, 50),
-      posed(WHO_GALATEA, SCENE_STAND, 12, 20, -50),
+      posed(WHO_GALATEA, SCENE_STAND, 6, 14, -50),
+      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120, 0.8f), 4.7f),
       END_OF_CAST},
-     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 26, 54, 0, -90), NO_PROPS},
+     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 24, 28, -1.5f, 180, 0.8f), NO_PROPS},
      LEVEL},
 
     // In the dark of the Labyrinth the Minotaur stands breathing hard before Zeus, who has come
@@ -166,7 +174,8 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      view(0.95f, 0, -0.1f)},
-    // Out of the earth and into the sun: the Minotaur walks over the green hills of Crete.
+    // Out of the earth and into the sun: the Minotaur walks through the green woods of Crete
+    // under the open sky.
     {"finales/minotaurof2.jpg", BACKDROP_SKY, -1,
      {posed(CHARACTER_MINOTAUR, SCENE_WALK, 0, 0, 70),
       END_OF_CAST},
@@ -175,22 +184,23 @@ const SceneRow ending_scenes[] = {
     // Free under the sun: the Minotaur rests on a rock by the sea; the shepherds' children
     // have climbed up to look at it, a shepherd behind them.
     {"finales/minotaurof3.jpg", BACKDROP_SEA, -1,
-     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -10, 6, 40),
-      posed(WHO_CHILD, SCENE_STAND, 8, 0, -60),
-      posed(WHO_CHILD, SCENE_POINT, 14, 6, -70, 0.9f, 1),
-      posed(WHO_SHEPHERD, SCENE_STAND, 22, 12, -60),
+     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -7, 6, 40),
+      posed(WHO_CHILD, SCENE_STAND, 5, 2, -60),
+      posed(WHO_CHILD, SCENE_POINT, 10, 6, -70, 0.9f, 1),
+      posed(WHO_SHEPHERD, SCENE_STAND, 15, 9, -60),
       END_OF_CAST},
-     {prop(PROP_ROCK, -10, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
+     {prop(PROP_ROCK, -7, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
      LEVEL},
 
-    // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands by his throne.
+    // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands between them,
+    // clear of his throne.
     {"finales/medusaf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_MEDUSA, SCENE_SPEAK, -8, 0, 55),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 10, 6, -50, 1.1f),
-      posed(WHO_ATHENA, SCENE_STAND, 24, 14, -50, 1.05f),
+      posed(WHO_ATHENA, SCENE_STAND, 0, 16, -20, 1.05f),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(0.95f, 0, -0.1f)},
     // "Her hair grew long and dark again": at the door of the temple she served in, Athena
     // kneels to Medusa, fair again (the bowing pose, that deep, reads as a fall).
     {"finales/medusaf2.jpg", BACKDROP_ARENA, STAGE_TEMPLE,
@@ -209,8 +219,8 @@ const SceneRow ending_scenes[] = {
 
     // The Sphinx asks Zeus her riddle; he smiles on his throne.
     {"finales/esfingef1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_SPHINX, SCENE_STAND, -10, 0, 60),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
+     {posed(CHARACTER_SPHINX, SCENE_STAND, -7, 0, 50),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 6, -45, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
      view(1.15f, 0, -0.05f)},
@@ -224,8 +234,8 @@ const SceneRow ending_scenes[] = {
 
     // The Hydra before Zeus on Olympus, all its heads raised high.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_HYDRA, ACTION_WIN_1, 0.6f, -10, 0, 50),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 18, 10, -50, 1.1f),
+     {moving(CHARACTER_HYDRA, ACTION_WIN_1, 0.6f, -8, 0, 40, 1.15f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 12, 8, -50, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -236,38 +246,35 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_TREE, -26, 20, 0, 0, 1.1f), prop(PROP_TREE, 26, 24, 0, 60, 1.2f), prop(PROP_ROCK, 16, -4, 0, 0, 0.5f), NO_PROPS},
      LEVEL},
 
-    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word, the
-    // gods kneel, and Atropos speaks to the new king.
+    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word,
+    // Hermes kneels, and Atropos speaks to the new king.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 12, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -22, 2, 50),
-      posed(WHO_ZEUS, SCENE_WALK, 22, 4, 100, 1.1f),
-      posed(WHO_APOLLO, SCENE_KNEEL, -12, -7, 120),
-      posed(WHO_HERMES, SCENE_KNEEL, 13, -7, -120),
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -14, 0, 50),
+      posed(WHO_ZEUS, SCENE_WALK, 17, 10, 100, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 12, -5, -120),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
-    // her sisters spin and measure his thread.
+    // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -6, 0, 50),
       posed(CHARACTER_ARES, SCENE_ENTHRONED, 12, 8, -45, 1.05f),
       posed(WHO_CLOTHO, SCENE_SPIN, -22, 14, 40),
       posed(WHO_LACHESIS, SCENE_MEASURE, -14, 22, 30),
       END_OF_CAST},
-     {prop(PROP_THREAD, -2, -6, 12, 0, 0.3f), NO_PROPS},
+     {NO_PROPS},
      view(1.15f, 0, -0.1f)},
 
-    // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it,
-    // Zeus looks on, and her sisters wait behind her.
+    // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it and
+    // Zeus looks on (her sisters wait for her in the next picture).
     {"finales/atropof1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -6, 0, 40),
-      posed(CHARACTER_ARES, SCENE_FLEE, 12, -4, 100),
-      posed(WHO_ZEUS, SCENE_STAND, 28, 14, -60, 1.1f),
-      posed(WHO_CLOTHO, SCENE_SPIN, -20, 10, 50),
-      posed(WHO_LACHESIS, SCENE_MEASURE, -26, 18, 40),
+     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -7, 0, 40),
+      posed(CHARACTER_ARES, SCENE_FLEE, 5, 1, 100),
+      posed(WHO_ZEUS, SCENE_STAND, 17, 8, -60, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 4, 18, 0, 0), NO_PROPS},
+     {prop(PROP_THRONE, 1, 18, 0, 0), NO_PROPS},
      LEVEL},
     // The three sisters at their work again: Clotho spins, Lachesis measures, Atropos cuts.
     {"finales/atropof2.jpg", BACKDROP_DARK, -1,

@@ -20,6 +20,9 @@ constexpr f32 NARROWEST = 0.05f;       // a window narrower than this (of the pi
 constexpr f32 SLIDING_SHOWS = 0.5f;    // a picture sliding in that shows this much of itself (across
                                        // and down) while a line is read frames its cast there too
 constexpr f32 SLIDE_ROOM = 0.45f;      // ...while that leaves its cast this much room at rest
+// An ending's first picture comes in alone over black while its first lines are read: whatever
+// of it shows then frames its cast, so that whoever they name is on the screen as they are read.
+constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.12f;
 constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
@@ -46,6 +49,7 @@ struct Seen {
     bool subject = false, shown = false;
     SceneWindow window = {0, 1, 0, 1}, shown_window = {0, 1, 0, 1};
     bool slid = false;                       // read over while sliding in
+    bool opening = false;                    // an ending's first picture
     SceneWindow slide_window = {0, 1, 0, 1};  // what of it shows then, at every such line
     bool on_screen = false;
     SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
@@ -212,10 +216,12 @@ static u8 edges_on_black(const std::vector<OnScreen> &shown, size_t i)
 
 // An ending's first lines are read while its picture still slides in: what shows of it then,
 // when that is a good part of it, is where its cast had best stand, seen then and at rest.
-static void slide_note(Seen *s, const OnScreen &o, const StoryRect &room)
+static void slide_note(Seen *s, const OnScreen &o, const StoryRect &room, bool opening)
 {
     SceneWindow w = window_on(o.whole, o.drawn, room, -1e9f, 1e9f);
-    if (w.u1 - w.u0 < SLIDING_SHOWS || w.v1 - w.v0 < SLIDING_SHOWS)
+    f32 least = opening ? OPENING_SHOWS : SLIDING_SHOWS;
+    s->opening = s->opening || opening;
+    if (w.u1 - w.u0 < least || w.v1 - w.v0 < least)
         return;
     s->slide_window = s->slid ? window_meet(s->slide_window, w) : w;
     s->slid = true;
@@ -223,7 +229,7 @@ static void slide_note(Seen *s, const OnScreen &o, const StoryRect &room)
 
 // What one tick shows, noted against each picture on the screen; `moment`: a line's last word
 // has just been typed, and what the screen shows of the pictures now is what frames them.
-static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment)
+static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment, bool opening = false)
 {
     f32 top = 0.0f;
     for (const OnScreen &o : shown)
@@ -248,7 +254,7 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         if (s.over_ground && o.alpha >= 0.5f && ground < o.alpha - FADES_FIRST)
             s.outlives = true;
         if (moment && ending && !o.settled && o.alpha >= STORY_SHOWN_ALPHA)
-            slide_note(&s, o, room);
+            slide_note(&s, o, room, opening && i == 0);
         if (!moment || o.alpha < STORY_SHOWN_ALPHA || !o.settled)
             continue;
         f32 x0 = -1e9f, x1 = 1e9f;
@@ -325,7 +331,7 @@ static void ending_walk(int id)
         if (ending_told())
             break;
         ending_step();
-        observe(ending_shown(id), true, story_line_moment(&last));
+        observe(ending_shown(id), true, story_line_moment(&last), ending_texture == 0);
     }
 }
 
@@ -360,8 +366,12 @@ static StoryQuadShape shape_of(const Seen &s)
     SceneWindow w = s.subject ? s.window : s.shown ? s.shown_window : SCENE_WHOLE;
     if (s.slid) {
         SceneWindow both = window_meet(w, s.slide_window);
-        if (both.u1 - both.u0 >= SLIDE_ROOM && both.v1 - both.v0 >= SLIDE_ROOM)
+        f32 room = s.opening ? OPENING_ROOM : SLIDE_ROOM;
+        if (both.u1 - both.u0 >= room && both.v1 - both.v0 >= room)
             w = both;
+        else if (s.opening)
+            fprintf(stderr, "databuild: %s: what shows of it as it slides in and at rest meet in %.2f by %.2f of it; its cast is framed for the rest only\n",
+                    s.entry, std::max(0.0f, both.u1 - both.u0), std::max(0.0f, both.v1 - both.v0));
     }
     if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST) {
         fprintf(stderr, "databuild: %s: the part the screen shows while its lines are typed is %.2f by %.2f of it; framed into the part it shows at all\n",
