@@ -32,7 +32,7 @@ static bool sphinx_at_rest(PoseKind kind)
 // man's arms hang (splayed out, her slam into the edge reached below the floor).
 constexpr f32 SPHINX_FORELEGS_IN = 12.0f;   // degrees of roll
 
-// Her victories: sat up on her haunches as a temple's sphinx sits, breast and face raised, the
+// Her victories: sat up on her haunches as a temple's sphinx sits, breast raised, face level, the
 // forelegs straight under her breast and the hind legs folded along the floor; in the first the
 // right forepaw lifted. Standing long on all fours and turned toward the victory camera, her
 // head swung out to the edge of its view and the raised forelegs hid her face. The turn of the
