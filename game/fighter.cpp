@@ -2,7 +2,10 @@
 // the character loaders and the fight code; this file holds them and answers small questions.
 #include "game/game.h"
 
+#include "characters/characters.h"
 #include "engine/engine.h"
+
+#include <algorithm>
 
 Fighter fighters[2];
 Fighter select_fighter;
@@ -15,6 +18,16 @@ int fighter_head_index(const Fighter *fighter)
     if (fighter->heads_left > FIGHTER_HEAD_COUNT)
         return FIGHTER_HEAD_COUNT - 1;
     return fighter->heads_left - 1;
+}
+
+f32 fighter_life_left(const Fighter *fighter)
+{
+    if (!character_rules_of(fighter->character).head_bars)
+        return fighter->life;
+    // No hit lowers such a fighter's life: its heads take the damage, one after the other.
+    int head = fighter_head_index(fighter);
+    f32 in_play = std::clamp(fighter->head_life[head], 0.0f, 1.0f);
+    return (static_cast<f32>(head) + in_play) / FIGHTER_HEAD_COUNT;
 }
 
 bool fighter_attack_live(int side)

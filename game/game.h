@@ -540,6 +540,10 @@ extern Skeleton *fighter_skeletons[2];
 // The index of the Hydra's head in play, heads_left - 1 kept within 0..3 whatever
 // heads_left holds.
 int fighter_head_index(const Fighter *fighter);
+// What the fighter has left, 0..1, as its life bars show it: its life, or for a fighter whose
+// bars show the head in play its heads still to lose and that head's life, as a share of all
+// its heads.
+f32 fighter_life_left(const Fighter *fighter);
 
 // ---- program entry, main loop and shutdown (main_loop.cpp) ---------------------------------
 // Program lifetime, cleared by main before the start-up (main also clears quit_request and

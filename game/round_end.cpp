@@ -137,7 +137,8 @@ static void time_over_judge()
     if (one_player_mode())
         ladder_time_add();
     rounds_played++;
-    f32 h1 = fighters[0].life, h2 = fighters[1].life;
+    // What each has left as its bars show it: a Hydra's life stays full while its heads fall.
+    f32 h1 = fighter_life_left(&fighters[0]), h2 = fighter_life_left(&fighters[1]);
     if (!(h1 - h2 > LIFE_TIE) && !(h2 - h1 > LIFE_TIE)) {
         skeleton_pose(0, ACTION_TIME_OVER);
         skeleton_pose(1, ACTION_TIME_OVER);

@@ -295,6 +295,7 @@ static std::vector<int> zone_children(const Model *m, const Skeleton *s, const s
 // neck the Hydra loses lies on the floor at the loss's end, in every bank of heads.
 // The shins and feet of a human rig, in the order the figure kit builds the bones.
 constexpr int BONE_SHIN_R = 10, BONE_FOOT_R = 11, BONE_SHIN_L = 13, BONE_FOOT_L = 14;
+constexpr int BONE_FOREARM_R = 4, BONE_HAND_R = 5, BONE_FOREARM_L = 7, BONE_HAND_L = 8;   // her forelegs
 // How far above the lying shins the feet may reach, in parts of the figure's height: a toe.
 constexpr f32 FEET_MARGIN = 0.04f;
 
@@ -342,9 +343,14 @@ TEST_F(FighterPoses, KnockedOutFightersAndLostNecksLieOnTheGround)
         model_pose_at(model, skeleton, ko->hi);
         EXPECT_GE(lowest(model), -GROUND_MARGIN * height) << entries[id] << " knocked out";
         // The Sphinx lies on her belly on her forelegs, her paws before her, her tail along
-        // the floor behind her, no higher than her back (it stood up half her height).
+        // the floor behind her, no higher than her back (it stood up half her height); her
+        // paws flat on their soles, the claws along the floor, no higher than the forelegs
+        // they lie at the end of (bent up with the legs, a paw stood its claws in the air).
         if (id == CHARACTER_SPHINX) {
             EXPECT_LE(reaching_extent(model, skeleton, {tail}, 2, 1.0f), bone_top(model, {0})) << "her tail";
+            EXPECT_LE(bone_top(model, {BONE_HAND_R, BONE_HAND_L}),
+                      bone_top(model, {BONE_FOREARM_R, BONE_FOREARM_L}) + FEET_MARGIN * height)
+                << "her forepaws";
             continue;
         }
         // The feet, with Perseus' winged sandals, fallen open rather than standing up from

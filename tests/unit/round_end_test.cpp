@@ -67,7 +67,9 @@ protected:
             fighters[side] = {};
             fighters[side].side = side;
             fighters[side].life = fighters[side].life_shown = 1.0f;
-            fighters[side].heads_left = 1;
+            fighters[side].heads_left = FIGHTER_HEAD_COUNT;   // as the round reset leaves every fighter
+            for (f32 &head : fighters[side].head_life)
+                head = 1.0f;
             fighters[side].pos_x = side == 0 ? -10.0f : 10.0f;
             skeletons[side]->action = ACTION_IDLE;
             skeletons[side]->attack_live = 0;
@@ -341,6 +343,46 @@ TEST_F(RoundEndTest, TheHydraTakesNoTimeOverPose)
     harness_run(DECISION_TICKS);
     EXPECT_EQ(skeletons[0]->action, ACTION_IDLE);
     EXPECT_EQ(skeletons[1]->action, ACTION_TIME_OVER);
+}
+
+// No hit lowers the Hydra's life, so on time it counts by the heads it has left and the life of
+// the head in play: two heads down against an untouched hero it is behind, and the side ahead
+// takes the round whichever side each stands on.
+TEST_F(RoundEndTest, TimeOverCountsTheHydraByItsHeads)
+{
+    struct Case {
+        int hydra_side;
+        i32 heads_left;
+        f32 head_in_play;
+        f32 other_life;
+        bool hydra_wins, other_wins;
+    };
+    const Case cases[] = {
+        {1, 2, 1.0f, 1.0f, false, true},    // two heads down, the hero untouched
+        {0, 3, 1.0f, 0.9f, false, true},    // a head down against a scratched hero
+        {0, 4, 0.4f, 1.0f, false, true},    // no head lost yet, the first one hurt
+        {1, 3, 1.0f, 0.5f, true, false},    // a head down, the hero half gone
+        {0, 4, 1.0f, 1.0f, false, false},   // both untouched: even
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "Hydra on side " << c.hydra_side << " with " << c.heads_left << " heads");
+        int other = 1 - c.hydra_side;
+        p1_character = c.hydra_side == 0 ? CHARACTER_HYDRA : CHARACTER_JASON;
+        p2_character = c.hydra_side == 1 ? CHARACTER_HYDRA : CHARACTER_JASON;
+        match_start(GAME_MODE_VERSUS);
+        rounds_to_win = 2;
+        game_state = STATE_TIME_OVER;
+        Fighter &hydra = fighters[c.hydra_side];
+        hydra.heads_left = c.heads_left;
+        hydra.head_life[c.heads_left - 1] = c.head_in_play;
+        fighters[other].life = c.other_life;
+        harness_run(DECISION_TICKS);
+        const i32 wins[2] = {p1_round_wins, p2_round_wins};
+        EXPECT_EQ(wins[c.hydra_side], c.hydra_wins ? 1 : 0);
+        EXPECT_EQ(wins[other], c.other_wins ? 1 : 0);
+        EXPECT_EQ(hydra.action == ACTION_KO, c.other_wins) << "the Hydra falls when it loses";
+        EXPECT_EQ(fighters[other].action == ACTION_KO, c.hydra_wins);
+    }
 }
 
 // The final round that nobody takes: a draw for both characters in versus, the continue

@@ -377,48 +377,6 @@ static FigurePose pose_edge_hit_air(f32 t)
     return pose_path(path, 5, t);
 }
 
-// The victory camera starts behind the winner, on the far side from the loser, and swings
-// round toward the arena's front. The win keys turn the winner (the whole figure, about the
-// pelvis) to face the middle of that swing, so the camera, which stays as the fight has it,
-// sees the winner's face from the side to the front and never the back. Degrees; the first
-// victory (the loser at the winner's left on screen) turns to the figure's left.
-constexpr f32 WIN_TURN = 120.0f;
-
-static FigurePose win_turned(FigurePose p, f32 yaw)
-{
-    FigureAngles kept = p.part[PART_PELVIS];
-    lean(p, PART_PELVIS, 0, 0, yaw);
-    p.part[PART_PELVIS].ax += kept.ax;
-    p.part[PART_PELVIS].ay += kept.ay;
-    p.part[PART_PELVIS].az += kept.az;
-    return p;
-}
-
-// The first victory: the weapon arm raised high.
-static FigurePose pose_win_1(f32 t)
-{
-    FigurePose base = stance();
-    FigurePose raised = base;
-    arm_r(raised, 175, 10, 0, 5, 0);
-    arm_l(raised, 15, 45, 0, 95, 0);
-    lean(raised, PART_CHEST, -8);
-    FigurePose path[2] = {base, raised};
-    return win_turned(pose_path(path, 2, t), -WIN_TURN);
-}
-
-// The second victory: a bow, then a salute.
-static FigurePose pose_win_2(f32 t)
-{
-    FigurePose base = stance();
-    FigurePose bow = base, salute = base;
-    lean(bow, PART_CHEST, 35);
-    arm_r(bow, 10, ARM_HANG_OUT, 0, 20, 0);
-    arm_r(salute, 100, 0, -60, 90, 0);
-    lean(salute, PART_CHEST, -5);
-    FigurePose path[3] = {base, bow, salute};
-    return win_turned(pose_path(path, 3, t), WIN_TURN);
-}
-
 // Time over: slumped, head down, the knees giving.
 static FigurePose pose_time_over()
 {
@@ -451,8 +409,6 @@ static FigurePose pose_sequence(PoseKind kind, f32 t)
     case POSE_KO: return pose_fall(kind, t);
     case POSE_EDGE_HIT: return pose_edge_hit(t);
     case POSE_EDGE_HIT_AIR: return pose_edge_hit_air(t);
-    case POSE_WIN_1: return pose_win_1(t);
-    case POSE_WIN_2: return pose_win_2(t);
     case POSE_TIME_OVER: return pose_time_over();
     default: return stance();
     }
@@ -655,6 +611,56 @@ static void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &sty
     arm_at_rest(p, weapon_rest(style.second_weapon), hold, chest, true);
 }
 
+// The victory camera starts behind the winner, on the far side from the loser, and swings
+// round toward the arena's front. The win keys turn the winner (the whole figure, about the
+// pelvis) to face the middle of that swing, so the camera, which stays as the fight has it,
+// sees the winner's face from the side to the front and never the back. Degrees; the first
+// victory (the loser at the winner's left on screen) turns to the figure's left.
+constexpr f32 WIN_TURN = 120.0f;
+
+static FigurePose win_turned(FigurePose p, f32 yaw)
+{
+    FigureAngles kept = p.part[PART_PELVIS];
+    lean(p, PART_PELVIS, 0, 0, yaw);
+    p.part[PART_PELVIS].ax += kept.ax;
+    p.part[PART_PELVIS].ay += kept.ay;
+    p.part[PART_PELVIS].az += kept.az;
+    return p;
+}
+
+// The first victory: the weapon arm raised high, the other fist before the chest.
+static FigurePose pose_win_1(const FigurePose &rest, f32 t)
+{
+    FigurePose raised = rest;
+    arm_r(raised, 175, 10, 0, 5, 0);
+    arm_l(raised, 15, 45, 0, 95, 0);
+    lean(raised, PART_CHEST, -8);
+    FigurePose path[2] = {rest, raised};
+    return win_turned(pose_path(path, 2, t), -WIN_TURN);
+}
+
+// The second victory: the weapon thrust up and out, the other hand on the hip. The camera
+// ends on the figure's left, so the left arm stays low: a salute's forearm across the brow, or
+// a left arm raised, hid the face, and the head behind it read as the back of one.
+static FigurePose pose_win_2(const FigurePose &rest, f32 t)
+{
+    FigurePose brandish = rest;
+    arm_r(brandish, 140, 30, 0, 20, 0);
+    arm_l(brandish, -10, -35, 0, 75, 0);
+    lean(brandish, PART_CHEST, -5);
+    FigurePose path[2] = {rest, brandish};
+    return win_turned(pose_path(path, 2, t), WIN_TURN);
+}
+
+// A victory starts from the fighter's own stand, its weapons held as between blows: from the
+// bare stance a spear held near its middle ran through the body, its head out by the far hip.
+static FigurePose pose_win(PoseKind kind, f32 t, const FigureStyle &style)
+{
+    FigurePose rest = stance();
+    weapons_at_rest(rest, POSE_IDLE, style);
+    return kind == POSE_WIN_1 ? pose_win_1(rest, t) : pose_win_2(rest, t);
+}
+
 // A body on its back rests on its back's depth, which grows with its girth: a broad figure
 // laid at the lying pose's height sank its back and its kilt's band into the floor. The lift
 // follows how far the hips have tipped back, so the keys on its feet keep their feet down.
@@ -678,8 +684,10 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
     posed[key] = true;
     const FigureStyle &style = figure_styles[id];
     bool hydra = style.body == BODY_HYDRA;
-    FigurePose p = hydra ? hydra_pose(m, k, hydra_heads_shown(m, heads)) : human_pose(m, k);
     PoseKind kind = pose_kind(m.action);
+    FigurePose p = hydra ? hydra_pose(m, k, hydra_heads_shown(m, heads))
+                   : kind == POSE_WIN_1 || kind == POSE_WIN_2 ? pose_win(kind, move_progress(m, k), style)
+                                                              : human_pose(m, k);
     if (style.body == BODY_SPHINX) {
         sphinx_fall(kind, move_progress(m, k), &p);
         sphinx_adapt(p, kind);

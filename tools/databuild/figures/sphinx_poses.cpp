@@ -28,11 +28,43 @@ static bool sphinx_at_rest(PoseKind kind)
     }
 }
 
+// Her forelegs are legs: in her falls they stand in under her breast, not out from it as a
+// man's arms hang (splayed out, her slam into the edge reached below the floor).
+constexpr f32 SPHINX_FORELEGS_IN = 12.0f;   // degrees of roll
+
+// Her victories: sat up on her haunches as a temple's sphinx sits, breast raised, face level, the
+// forelegs straight under her breast and the hind legs folded along the floor; in the first the
+// right forepaw lifted. Standing long on all fours and turned toward the victory camera, her
+// head swung out to the edge of its view and the raised forelegs hid her face. The turn of the
+// victory stays. Degrees, and the drop in units of a 20-unit figure.
+constexpr f32 SPHINX_SIT_UP = 45.0f;
+constexpr f32 SPHINX_SIT_DROP = 6.0f;
+
+static void sphinx_seated(FigurePose &p, PoseKind kind)
+{
+    f32 turned = p.part[PART_PELVIS].az;
+    FigurePose seated = {};
+    turn(seated, PART_PELVIS, SPHINX_SIT_UP);
+    seated.part[PART_PELVIS].az = turned;
+    lean(seated, PART_HEAD, SPHINX_SIT_UP);
+    arm_r(seated, -SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, 0, 0);
+    arm_l(seated, -SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, 0, 0);
+    if (kind == POSE_WIN_1)
+        arm_r(seated, 90 - SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, -30, -20);
+    // The thighs forward along the floor, the shins back under them.
+    legs(seated, 80 - SPHINX_SIT_UP, -170, 80 - SPHINX_SIT_UP, -170);
+    seated.shift.z = -SPHINX_SIT_DROP;
+    seated.heads_shown = p.heads_shown;
+    p = seated;
+}
+
 // The Sphinx crouches as a cat does, her chest held level and her haunches sunk back (a
 // chest bowed forward as a man's stood her breast in the knees of an opponent crouching
 // close), and kicks with her left front paw rather than a hind leg.
 void sphinx_adapt(FigurePose &p, PoseKind kind)
 {
+    if (kind == POSE_WIN_1 || kind == POSE_WIN_2)
+        sphinx_seated(p, kind);
     if (sphinx_at_rest(kind))
         p.shift.y += SPHINX_REST_BACK;
     if (kind == POSE_CROUCH || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
@@ -51,6 +83,11 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
     p.part[PART_THIGH_R] = p.part[PART_SHIN_R] = p.part[PART_FOOT_R] = {0, 0, 0};
 }
 
+// Her forelegs reach out before her, a little above the floor, so that the paws stand level
+// under the wrists on their soles, the claws forward along the floor: bent up with the legs,
+// the claws stood in the air. The paws' turn undoes the legs' and the body's lean (degrees).
+constexpr f32 SPHINX_FALLEN_PAW = -79.0f;
+
 // The Sphinx fallen: on her belly with the legs splayed along the ground, fore to the front
 // and hind behind, her head slumped to one side, the wings spread limp above the ground and
 // the tail lying out behind (shift in units of a 20-unit figure, as the human poses').
@@ -60,8 +97,8 @@ static FigurePose sphinx_fallen()
     lean(p, PART_PELVIS, 0, 8);
     lean(p, PART_CHEST, 6, -4);
     lean(p, PART_HEAD, 35, 15, 30);
-    arm_r(p, 66, 25, 0, 20, -5);
-    arm_l(p, 62, 30, 0, 24, -5);
+    arm_r(p, 74, 25, 0, 20, SPHINX_FALLEN_PAW);
+    arm_l(p, 70, 30, 0, 24, SPHINX_FALLEN_PAW);
     legs(p, -88, 0, -85, 0);
     turn(p, PART_WING_R, -10, 70);
     turn(p, PART_WING_L, -10, 70);
@@ -69,10 +106,6 @@ static FigurePose sphinx_fallen()
     p.shift = {0, 0, -6.1f};
     return p;
 }
-
-// Her forelegs are legs: in her falls they stand in under her breast, not out from it as a
-// man's arms hang (splayed out, her slam into the edge reached below the floor).
-constexpr f32 SPHINX_FORELEGS_IN = 12.0f;   // degrees of roll
 
 static FigurePose sphinx_stance()
 {

@@ -57,6 +57,15 @@ struct SummonScene {
 
 constexpr f32 AT_REST = 0;
 
+// A file of Athena's hoplites: the man in front in the step of the thrust, and two behind him,
+// further from the eye and back along the march.
+static constexpr SceneFigure hoplite_front(u8 pose)
+{
+    return {WHO_HOPLITE, pose, -1, AT_REST, 3, 0, 80, 1, 0, 0};
+}
+constexpr SceneFigure HOPLITE_RAISING = {WHO_HOPLITE, SCENE_RAISE, -1, AT_REST, -3, 5, 60, 1, 1, 0};
+constexpr SceneFigure HOPLITE_STRIDING = {WHO_HOPLITE, SCENE_WALK, -1, AT_REST, -8, 10, 35, 1, 0, 0};
+
 static const SummonScene summon_scenes[] = {
     // The gods, each in the gesture of the summon: Zeus and Poseidon raise bolt and trident,
     // Athena her spear, Artemis draws her bow, Hades points his victim out.
@@ -82,12 +91,16 @@ static const SummonScene summon_scenes[] = {
      {{WHO_CLOTHO, SCENE_SPIN, -1, AT_REST, -8.5f, 2, 30, 0.92f, 0, 0}, {WHO_LACHESIS, SCENE_MEASURE, -1, AT_REST, 0, -2, 20, 0.92f, 0, 0},
       {CHARACTER_ATROPOS, SCENE_CUT, -1, AT_REST, 8.5f, 2, 10, 0.92f, 0, 0}}, 0, 2, {0.95f, 0.85f, 0.55f}, 1},
     // Athena's hoplites, marching in from behind the summoner and thrusting (slots 0, 1, 3,
-    // 4, 5 in the thrust's order), seen from the side they march toward.
-    {"divine/soldado1.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_WALK, -1, AT_REST, 0, 0, 80, 1, 0, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
-    {"divine/soldado2.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STAND, -1, AT_REST, 0, 0, 80, 1, 0, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
-    {"divine/soldado3.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_THROW, -1, AT_REST, 0, 0, 80, 1, 0, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
-    {"divine/soldado4.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_STRIKE, -1, AT_REST, 0, 0, 80, 1, 0, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
-    {"divine/soldado5.jpg", FRAMING_SOLDIER, {{WHO_HOPLITE, SCENE_POINT, -1, AT_REST, 0, 0, 80, 1, 0, 0}, END_OF_CAST}, 0, 1, {0, 0, 0}, 1},
+    // 4, 5 in the thrust's order), seen from the side they march toward. Every soldier the
+    // fight draws is a file of three: the man in front makes the step of the thrust, the two
+    // behind him keep their own stance, spear and shield (one raises his spear in the other
+    // colours, one strides with it upright), so that the army on the march, whose soldiers
+    // all show the first picture, is not one man over and over.
+    {"divine/soldado1.jpg", FRAMING_SOLDIER, {hoplite_front(SCENE_WALK), HOPLITE_RAISING, HOPLITE_STRIDING}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado2.jpg", FRAMING_SOLDIER, {hoplite_front(SCENE_STAND), HOPLITE_RAISING, HOPLITE_STRIDING}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado3.jpg", FRAMING_SOLDIER, {hoplite_front(SCENE_THROW), HOPLITE_RAISING, HOPLITE_STRIDING}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado4.jpg", FRAMING_SOLDIER, {hoplite_front(SCENE_STRIKE), HOPLITE_RAISING, HOPLITE_STRIDING}, 0, 1, {0, 0, 0}, 1},
+    {"divine/soldado5.jpg", FRAMING_SOLDIER, {hoplite_front(SCENE_POINT), HOPLITE_RAISING, HOPLITE_STRIDING}, 0, 1, {0, 0, 0}, 1},
     // The Furies, one after another over the victim: each comes with her torch raised,
     // strikes, and flies off (Alecto only strikes).
     {"divine/tisifone1.jpg", FRAMING_FURY, {{WHO_TISIPHONE, SCENE_RAISE, -1, AT_REST, 0, 0, 35, 1, 0, 0}, END_OF_CAST}, 0, 2, {1.0f, 0.3f, 0.2f}, 1},

@@ -1,0 +1,229 @@
+// The winner as a player sees it at "YOU WIN!": a real knock-out on the built data set, with
+// the fighters where the fight left them, the victory camera stepped by the logic tick and the
+// fight's own frame drawn. Through the camera's whole swing the face is what it sees: most of
+// the front of the winner's head in view, and more of it than of the back, told by the depth
+// buffer of the winner drawn as the fight draws it. The frames are written to the scratch
+// folder to look at (kept when a test fails).
+#include "arenas/arenas.h"
+#include "characters/characters.h"
+#include "combat/combat.h"
+#include "engine/engine.h"
+#include "game/game.h"
+#include "support/draw_fixtures.h"
+#include "support/gl_context.h"
+#include "support/model_fixtures.h"
+#include "support/test_paths.h"
+#include "support/tick_harness.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+constexpr int HEAD_BONE = 2;              // pelvis, chest, head: the figure kit's third bone
+constexpr f32 HEAD_END_SHARE = 0.25f;     // the front or back quarter of the head, nose to nape
+constexpr int VICTORY_TICKS = 200;        // the camera's swing
+constexpr f32 FIGHT_X = 6.0f;             // each side this far from the middle: a blow apart
+constexpr double MARKER_SLACK = 0.3;      // world units: a marker this far behind the drawn surface is on it
+
+class VictoryView : public GlTest {
+protected:
+    ArchiveHandle saved_archive = nullptr;
+    Skeleton summon_blocks[FIGHTER_SLOTS] = {};
+    std::string scratch;
+
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        test_maths_setup();
+        picture_library_start();
+        saved_archive = asset_archive;
+        asset_archive = archive_open(test_data_archive_path().c_str());
+        ASSERT_NE(asset_archive, nullptr) << TEST_NO_DATA_SET;
+        draw_caps_set(true, 2, true);
+        draw_gl_reset();
+        screen_width = GL_TEST_WIDTH;
+        screen_height = GL_TEST_HEIGHT;
+        ASSERT_EQ(masked_polys_alloc(), 1);
+        tex_blob_shadow = built_texture("misc/sombra.jpg", TEXTURE_CLAMP_RGB);
+        scratch = test_scratch_dir("victory-view");
+    }
+
+    void TearDown() override
+    {
+        match_free();
+        masked_polys_free();
+        glDeleteTextures(1, &tex_blob_shadow);
+        tex_blob_shadow = 0;
+        for (Skeleton *&block : summon_skeletons)
+            block = nullptr;
+        for (Skeleton &block : summon_blocks)
+            skeleton_bones_free(&block);
+        archive_close(asset_archive);
+        asset_archive = saved_archive;
+        timer_logic_rate_set(LOGIC_TICK_60HZ);
+        game_state = STATE_EXIT_SCREEN;
+    }
+
+    void match_free()
+    {
+        character_models_free();
+        stage_textures_delete();
+        stage_models_free();
+        stage_light = nullptr;
+        stage_skeleton = nullptr;
+    }
+
+    // A versus round of `winner` on side `side` against Jason (or Odysseus for a Jason), the
+    // two a blow apart facing each other, and the loser's life gone: the fight tick's hit
+    // code knocks it out and the round's end sets up the victory.
+    void knock_out(int winner, int side)
+    {
+        int loser = winner == CHARACTER_JASON ? CHARACTER_ODYSSEUS : CHARACTER_JASON;
+        match_free();
+        harness_reset();
+        for (int s = 0; s < FIGHTER_SLOTS; s++)
+            summon_skeletons[s] = &summon_blocks[s];
+        glow_effect = 0;
+        shadow_quality = 0;
+        stage_id = STAGE_ATHENS;
+        ASSERT_EQ(load_arena(STAGE_ATHENS), 0);
+        p1_character = side == 0 ? winner : loser;
+        p2_character = side == 0 ? loser : winner;
+        ASSERT_EQ(load_character(p1_character, 0, 0), 0);
+        ASSERT_EQ(load_character(p2_character, 1, 0), 0);
+        game_mode = GAME_MODE_VERSUS;
+        rounds_to_win = 1;
+        p1_round_wins = p2_round_wins = rounds_played = 0;
+        reset_round();
+        fighters[0].pos_x = -FIGHT_X;
+        fighters[1].pos_x = FIGHT_X;
+        game_state = STATE_FIGHT;
+        harness_run(30);   // both standing at rest
+        fighters[1 - side].life = 0.0f;
+        ASSERT_GE(harness_run_until(400, [] { return game_state == STATE_MATCH_OVER; }), 0);
+        ASSERT_EQ(victory_done, 0);
+    }
+};
+
+// The head's vertices nearest its front (face) and its back (nape) in the rest pose, where
+// every figure faces -y.
+static void head_ends(const Model *m, std::vector<int> *front, std::vector<int> *back)
+{
+    f32 lo = 1e9f, hi = -1e9f;
+    for (int v = 0; v < m->vertex_count; v++)
+        if (m->bone_a[v] == HEAD_BONE) {
+            lo = std::min(lo, m->rest_pos[v][1]);
+            hi = std::max(hi, m->rest_pos[v][1]);
+        }
+    f32 reach = (hi - lo) * HEAD_END_SHARE;
+    for (int v = 0; v < m->vertex_count; v++) {
+        if (m->bone_a[v] != HEAD_BONE)
+            continue;
+        if (m->rest_pos[v][1] < lo + reach)
+            front->push_back(v);
+        if (m->rest_pos[v][1] > hi - reach)
+            back->push_back(v);
+    }
+}
+
+static double eye_distance(const GLdouble p[3])
+{
+    return std::sqrt((p[0] - camera_eye[0]) * (p[0] - camera_eye[0]) + (p[1] - camera_eye[1]) * (p[1] - camera_eye[1]) +
+                     (p[2] - camera_eye[2]) * (p[2] - camera_eye[2]));
+}
+
+// The share of the markers (posed model points of the winner) that the camera sees: the
+// winner alone is drawn as the fight draws it into a cleared depth buffer, and a marker counts
+// where nothing of the figure stands before it.
+static f32 seen_share(int side, const std::vector<int> &markers)
+{
+    const Fighter *f = &fighters[side];
+    const Model *m = fighter_models[side];
+    std::vector<float> depth(GL_TEST_WIDTH * GL_TEST_HEIGHT);
+    glReadPixels(0, 0, GL_TEST_WIDTH, GL_TEST_HEIGHT, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    camera_view_load();
+    GLdouble model_view[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model_view);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    f32 c = std::cos(f->heading * 3.14159265f / 180.0f), s = std::sin(f->heading * 3.14159265f / 180.0f);
+    int seen = 0;
+    for (int v : markers) {
+        const f32 *p = m->pos[v];
+        const GLdouble world[3] = {f->pos_x + p[0] * c - p[1] * s, f->pos_y + p[0] * s + p[1] * c, f->pos_z + p[2]};
+        GLdouble x, y, z;
+        gluProject(world[0], world[1], world[2], model_view, projection, viewport, &x, &y, &z);
+        int px = static_cast<int>(x), py = static_cast<int>(y);
+        if (px < 0 || py < 0 || px >= GL_TEST_WIDTH || py >= GL_TEST_HEIGHT)
+            continue;
+        // Depths are far from linear: compare the marker's distance from the eye with that of
+        // the surface drawn at its pixel.
+        GLdouble surface[3];
+        gluUnProject(x, y, depth[py * GL_TEST_WIDTH + px], model_view, projection, viewport, &surface[0], &surface[1],
+                     &surface[2]);
+        if (eye_distance(world) <= eye_distance(surface) + MARKER_SLACK)
+            seen++;
+    }
+    return markers.empty() ? 0.0f : static_cast<f32>(seen) / markers.size();
+}
+
+static void winner_alone_draw(int side)
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw_view_set(camera_eye, camera_centre, camera_up_z);
+    frame_3d_begin();
+    glEnable(GL_LIGHTING);
+    masked_count = 0;
+    fighter_draw(side);
+    glFinish();
+}
+
+static void frame_save(const std::string &path)
+{
+    std::vector<u8> rgba(GL_TEST_WIDTH * GL_TEST_HEIGHT * 4), rows(rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, GL_TEST_WIDTH, GL_TEST_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    size_t row = GL_TEST_WIDTH * 4;
+    for (int y = 0; y < GL_TEST_HEIGHT; y++)
+        std::copy(&rgba[y * row], &rgba[y * row] + row, &rows[(GL_TEST_HEIGHT - 1 - y) * row]);
+    Bytes jpeg;
+    if (jpeg_write(jpeg, GL_TEST_WIDTH, GL_TEST_HEIGHT, rows.data(), 90))
+        file_write(path.c_str(), jpeg);
+}
+
+// Every winner with a win pose, on either side, at the start, the middle and the end of the
+// camera's swing (a HARD SWING skips to the results with the camera where it stands): the face
+// in view, not hidden behind an arm or turned away.
+TEST_F(VictoryView, TheCameraSeesTheWinnersFace)
+{
+    const int seen_at[] = {1, VICTORY_TICKS / 2, VICTORY_TICKS};
+    for (int c = 0; c < CHARACTER_COUNT; c++) {
+        if (!character_rules_of(c).end_poses)
+            continue;
+        for (int side = 0; side < 2; side++) {
+            SCOPED_TRACE(testing::Message() << character_modules[c]->directory << " winning on side " << side + 1);
+            knock_out(c, side);
+            std::vector<int> front, back;
+            head_ends(fighter_models[side], &front, &back);
+            ASSERT_FALSE(front.empty() || back.empty());
+            int done = 0;
+            for (int tick : seen_at) {
+                harness_run(tick - done);
+                done = tick;
+                draw_frame();
+                frame_save(scratch + "/" + character_modules[c]->directory + "-side" + std::to_string(side + 1) +
+                           "-tick" + std::to_string(tick) + ".jpg");
+                winner_alone_draw(side);
+                f32 face = seen_share(side, front), nape = seen_share(side, back);
+                SCOPED_TRACE(testing::Message() << "tick " << tick << ": face seen " << face << ", back of the head " << nape);
+                EXPECT_GT(face, 0.5f) << "the face hidden";
+                EXPECT_GT(face, nape) << "seen from behind";
+            }
+        }
+    }
+}
