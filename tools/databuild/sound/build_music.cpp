@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fluidsynth.h>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -437,6 +438,14 @@ static std::vector<i16> audio_level(const TuneAudio &audio)
     return samples;
 }
 
+// FluidSynth keeps state for the whole process that its synths share unguarded: the set-up the
+// first synth makes for all of them (their default modulators: a synth made while another thread
+// is still in it plays without velocity's hold on loudness and brightness) and the cache of
+// sample data, which presets loaded and dropped in several threads at once corrupt (a sample
+// freed under another synth, or left out). So the synths are made, given their instruments and
+// deleted one at a time; only their playing runs side by side.
+static std::mutex synth_library_lock;
+
 static void tune_render(const Tune &t, TuneAudio *audio)
 {
     int steps = tune_steps(t);
@@ -452,21 +461,28 @@ static void tune_render(const Tune &t, TuneAudio *audio)
     audio->left.assign(total, 0.0f);
     audio->right.assign(total, 0.0f);
 
-    fluid_settings_t *settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", TUNE_RATE);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings, "synth.polyphony", 256);
-    fluid_settings_setnum(settings, "synth.gain", 0.3);
-    fluid_settings_setnum(settings, "synth.reverb.room-size", t.room);
-    fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
-    fluid_settings_setnum(settings, "synth.reverb.width", 0.9);
-    fluid_settings_setnum(settings, "synth.reverb.level", 0.8);
-    // The reverb gives the room; the chorus would only thicken what the soundfont already has.
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
-    fluid_synth_t *synth = new_fluid_synth(settings);
-    int font = synth ? fluid_synth_sfload(synth, TUNE_SOUNDFONT, 1) : FLUID_FAILED;
+    fluid_settings_t *settings;
+    fluid_synth_t *synth;
+    int font;
+    {
+        std::lock_guard<std::mutex> alone(synth_library_lock);
+        settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", TUNE_RATE);
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings, "synth.polyphony", 256);
+        fluid_settings_setnum(settings, "synth.gain", 0.3);
+        fluid_settings_setnum(settings, "synth.reverb.room-size", t.room);
+        fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
+        fluid_settings_setnum(settings, "synth.reverb.width", 0.9);
+        fluid_settings_setnum(settings, "synth.reverb.level", 0.8);
+        // The reverb gives the room; the chorus would only thicken what the soundfont already has.
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        synth = new_fluid_synth(settings);
+        font = synth ? fluid_synth_sfload(synth, TUNE_SOUNDFONT, 1) : FLUID_FAILED;
+        if (font != FLUID_FAILED)
+            synth_set_up(synth, font, t);
+    }
     if (font != FLUID_FAILED) {
-        synth_set_up(synth, font, t);
         synth_play(synth, a.events, audio);
         audio_fold_tail(audio);
         std::vector<i16> samples = audio_level(*audio);
@@ -474,32 +490,34 @@ static void tune_render(const Tune &t, TuneAudio *audio)
     } else {
         fprintf(stderr, "databuild: %s: cannot load the soundfont %s\n", t.name, TUNE_SOUNDFONT);
     }
-    if (synth)
-        delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+    {
+        std::lock_guard<std::mutex> alone(synth_library_lock);
+        if (synth)
+            delete_fluid_synth(synth);
+        delete_fluid_settings(settings);
+    }
     std::vector<float>().swap(audio->left);
     std::vector<float>().swap(audio->right);
 }
 
-int build_music(const char *)
+std::vector<Bytes> music_render(const Tune *tunes, int count)
 {
     // The synthesizer's own chatter (sample loading, voice stealing) stays out of the build log.
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    const int count = music_tune_count;
     std::vector<TuneAudio> audio(count);
     // Longest first, so that no thread is left with a long tune when the others are done.
     std::vector<int> order(count);
     for (int k = 0; k < count; k++)
         order[k] = k;
-    std::sort(order.begin(), order.end(), [](int x, int y) {
-        return tune_steps(music_tunes[x]) * music_tunes[y].tempo > tune_steps(music_tunes[y]) * music_tunes[x].tempo;
+    std::sort(order.begin(), order.end(), [tunes](int x, int y) {
+        return tune_steps(tunes[x]) * tunes[y].tempo > tune_steps(tunes[y]) * tunes[x].tempo;
     });
     std::atomic<int> next{0};
     auto worker = [&]() {
         for (int k = next++; k < count; k = next++)
-            tune_render(music_tunes[order[k]], &audio[order[k]]);
+            tune_render(tunes[order[k]], &audio[order[k]]);
     };
     unsigned cores = std::thread::hardware_concurrency();
     int workers = std::min(count, static_cast<int>(cores ? cores : 4));
@@ -508,12 +526,22 @@ int build_music(const char *)
         threads.emplace_back(worker);
     for (std::thread &thread : threads)
         thread.join();
-    for (int k = 0; k < count; k++) {
-        if (!audio[k].ok) {
+    std::vector<Bytes> oggs(count);
+    for (int k = 0; k < count; k++)
+        if (audio[k].ok)
+            oggs[k] = std::move(audio[k].ogg);
+    return oggs;
+}
+
+int build_music(const char *)
+{
+    std::vector<Bytes> oggs = music_render(music_tunes, music_tune_count);
+    for (int k = 0; k < music_tune_count; k++) {
+        if (oggs[k].empty()) {
             fprintf(stderr, "databuild: cannot render %s\n", music_tunes[k].name);
             return 0;
         }
-        archive_add(music_tunes[k].name, std::move(audio[k].ogg));
+        archive_add(music_tunes[k].name, std::move(oggs[k]));
     }
     return 1;
 }
