@@ -11,6 +11,7 @@
 #include "support/data_set.h"
 #include "support/model_fixtures.h"
 #include "support/test_paths.h"
+#include "tools/databuild/figures/character_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,12 @@ static const bool close_shield[] = {false, true, false, true, false, false, fals
 static_assert(std::size(close_shield) == CHARACTER_COUNT, "one row per character");
 static const int crouch_actions[] = {ACTION_CROUCH, ACTION_GUARD_CROUCH, ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
 
-// Whose hands hold what they fight with (all but the Hydra, whose zones 3 and 4 are necks).
-static const bool close_hands[] = {true, true, true, true, true, true, true, true, true, false, true, true};
-static_assert(std::size(close_hands) == CHARACTER_COUNT, "one row per character");
+// Whether a fighter's hands hold what it fights with: one whose bars show the head in play
+// fights with its heads, its zones 3 and 4 are necks.
+static bool close_hands(int id)
+{
+    return !character_rules_of(id).head_bars;
+}
 
 // One closed part of a figure: its bone and its vertices.
 struct ClosePart {
@@ -67,7 +71,7 @@ struct CloseFigure {
     std::vector<int> keys;
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
     std::vector<int> vertex_bone;
-    f32 half_width, walk_speed;
+    Fighter fighter;                                    // its push-apart sizes and tuned step
 };
 
 static int find_root(std::vector<int> &up, int v)
@@ -146,7 +150,7 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
             if (m->bone_a[v] == shin || m->bone_a[v] == s->bones[shin].parent)
                 f->leg_vertices.push_back(v);
         }
-    if (!close_hands[id])
+    if (!close_hands(id))
         return;
     for (int v = 0; v < m->vertex_count; v++)
         for (int z : {3, 4})
@@ -157,7 +161,6 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
 // A hand's own reach from its wrist, in a 20-unit figure: what lies further out is held (a
 // fist closes round its grip and bends round the body by design).
 constexpr f32 CLOSE_HAND_REACH = 2.2f;
-constexpr f32 CLOSE_FIGURE_HEIGHT = 20.0f;
 
 // The parts of the trunk, the head and the legs (every bone not under an upper arm), and the
 // vertices the hands hold past their own reach (m posed: a part keeps its shape in any pose).
@@ -171,7 +174,7 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
     f32 height = 0.0f;
     for (int v = 0; v < m->vertex_count; v++)
         height = std::max(height, m->rest_pos[v][2]);
-    const f32 reach = CLOSE_HAND_REACH * height / CLOSE_FIGURE_HEIGHT;
+    const f32 reach = CLOSE_HAND_REACH * height / FIGURE_HEIGHT;
     for (int v : f->hand_vertices) {
         f32 wrist[3];
         skeleton_bone_point(s, m->bone_a[v], wrist);
@@ -179,19 +182,6 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
         if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) > reach)
             f->held_vertices.push_back(v);
     }
-}
-
-// The fighter's half width and walking step as a fight gives them (its tuning file may set
-// the step).
-static void figure_push_sizes(int id, CloseFigure *f)
-{
-    const CharacterModule *module = character_modules[id];
-    Fighter fighter = {};
-    fighter.walk_speed = module->walk_speed;
-    const std::string tuning = test_data_set_dir() + "/" + module->tuning_file;
-    read_damage_file(tuning.c_str(), &fighter);
-    f->half_width = module->body_half_width;
-    f->walk_speed = fighter.walk_speed;
 }
 
 static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
@@ -221,15 +211,14 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
         f->pos.push_back(std::move(p));
     }
     figure_body_and_held(id, m, loaded.skeleton, f);
-    figure_push_sizes(id, f);
+    f->fighter = {};
+    character_fighter_tuned(id, (test_data_set_dir() + "/" + character_modules[id]->tuning_file).c_str(), &f->fighter);
     return true;
 }
 
-// The closest the two stand: a walker stops pushing once inside the other's half width, at
-// most one of its steps past it.
 static f32 closest(const CloseFigure &a, const CloseFigure &b)
 {
-    return std::min(b.half_width - a.walk_speed, a.half_width - b.walk_speed);
+    return fighters_closest_distance(&a.fighter, &b.fighter);
 }
 
 static f32 dot(const f32 *n, const f32 *p)
@@ -517,25 +506,15 @@ static void camera_globals_restore(const CameraGlobals &g)
     fighter_distance = g.distance;
 }
 
-// The fight's camera for side one's a and side two's b at `distance` about x = 0, as its
-// update leaves it.
+// The fight's camera for side one's a and side two's b at `distance` about x = 0, in a
+// running fight.
 static void camera_place(int a, int b, f32 distance)
 {
-    const int ids[2] = {a, b};
-    for (int side = 0; side < 2; side++) {
-        fighters[side] = {};
-        fighters[side].character = ids[side];
-        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
-        fighters[side].facing = side ? 0 : 1;
-    }
     paused = 0;
     free_camera = 0;
     game_state = STATE_FIGHT;
     stage_id = STAGE_ATHENS;
-    camera_yaw = CAMERA_START_YAW;
-    camera_term = CAMERA_START_TERM;
-    camera_shake = 0;
-    update_fight_camera();
+    fight_camera_face_off(a, b, distance);
 }
 
 // The highest slope of a figure's vertices over its rest keys, placed at x facing +x or -x.

@@ -363,19 +363,17 @@ constexpr int CLOSE_CELL_W = 320, CLOSE_CELL_H = 240;   // drawn at twice this s
 constexpr int CLOSE_STAGE = STAGE_ATHENS;
 static const u8 close_bar_line[3] = {20, 20, 20};
 
-// The closest the two stand: a walker stops pushing once inside the other's half width, at
-// most one of its steps past it (its tuned step, from the data set's tuning file).
+// The closest the two stand, as the push-apart gives it for their tuned steps (from the data
+// set's tuning files).
 static f32 close_distance(const char *data_dir, int a, int b)
 {
-    f32 step[2];
+    Fighter sides[2] = {};
     for (int side = 0; side < 2; side++) {
-        const CharacterModule *module = character_modules[side ? b : a];
-        Fighter fighter = {};
-        fighter.walk_speed = module->walk_speed;
-        read_damage_file((std::string(data_dir) + "/" + module->tuning_file).c_str(), &fighter);
-        step[side] = fighter.walk_speed;
+        const int id = side ? b : a;
+        character_fighter_tuned(id, (std::string(data_dir) + "/" + character_modules[id]->tuning_file).c_str(),
+                                &sides[side]);
     }
-    return std::min(character_modules[b]->body_half_width - step[0], character_modules[a]->body_half_width - step[1]);
+    return fighters_closest_distance(&sides[0], &sides[1]);
 }
 
 // The key a rest action shows held: the standing idle's first, the crouch's last (a fighter
@@ -390,21 +388,12 @@ static int close_key(int id, bool crouched)
     return idle ? idle->lo : 0;
 }
 
-// The fight's camera for the two placed `distance` apart about x = 0, as its update leaves it.
+// The fight's camera for the two placed `distance` apart about x = 0.
 static FigureShot close_shot(int a, int b, f32 distance)
 {
-    const int ids[2] = {a, b};
-    for (int side = 0; side < 2; side++) {
-        fighters[side] = {};
-        fighters[side].character = ids[side];
-        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
-        fighters[side].facing = side ? 0 : 1;
-    }
     game_state = STATE_FIGHT;
     stage_id = CLOSE_STAGE;
-    camera_yaw = CAMERA_START_YAW;
-    camera_term = CAMERA_START_TERM;
-    update_fight_camera();
+    fight_camera_face_off(a, b, distance);
     FigureShot shot = {CLOSE_CELL_W, CLOSE_CELL_H, {}, {}, 0, {0.3f, -1.0f, 0.8f}, SHEET_AMBIENT, SHEET_DIFFUSE};
     for (int k = 0; k < 3; k++) {
         shot.eye[k] = camera_eye[k];

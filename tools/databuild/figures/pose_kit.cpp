@@ -334,26 +334,6 @@ void rest_stoop(FigurePose &p, int id, PoseKind kind)
 }
 
 // ---- moves and their keys ----------------------------------------------------------------
-// The keys of a block whose step raises active_window, as the sequencer's window columns
-// leave it after the step to each key.
-static void block_window(const SeqBlock &block, int *a0, int *a1)
-{
-    *a0 = 1;
-    *a1 = 0;
-    int window = 0;
-    for (int k = block.lo + 1; k <= block.hi; k++) {
-        window += k == block.lo + 1 ? block.window_first : block.window_later;
-        if (block.window_clear_above && k > block.window_clear_above)
-            window = 0;
-        if (window > 0 && *a0 > *a1) {
-            *a0 = k;
-            *a1 = k;
-        } else if (window > 0) {
-            *a1 = k;
-        }
-    }
-}
-
 // Where a move without window columns strikes: its second key up to its middle.
 static void guessed_window(int lo, int hi, int *a0, int *a1)
 {
@@ -377,7 +357,7 @@ std::vector<PosedMove> character_moves(int id)
         PosedMove move = {b.action, b.lo, b.hi, 1, 0, (b.flags & SEQ_FIXED_KEYS) != 0, {}, 0, false};
         move.outer_count = sequencer_outer_keys(&b, move.outer);
         move.ends_past_in_full = !(b.flags & SEQ_LOOP) && (b.end & END_PHASE_ONE) && !(b.end & (END_HOLD | END_TO_KEY));
-        block_window(b, &move.a0, &move.a1);
+        sequencer_window_keys(&b, &move.a0, &move.a1);
         if (move.a0 > move.a1)
             guessed_window(b.lo, b.hi, &move.a0, &move.a1);
         moves.push_back(move);
