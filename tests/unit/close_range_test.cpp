@@ -68,8 +68,10 @@ struct CloseFigure {
     std::vector<int> head_parts, hand_vertices;
     std::vector<int> shield_parts, leg_vertices;       // the left forearm's parts; thighs and shins
     std::vector<int> body_parts, held_vertices;        // trunk, head and legs; what the hands hold
-    std::vector<int> keys;
+    std::vector<int> keys;                             // its rest keys
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
+    std::vector<int> strike_keys, swing_keys;           // its blows' open-window keys; all their keys
+    std::vector<std::vector<f32>> strike_pos, swing_pos;
     std::vector<int> vertex_bone;
     Fighter fighter;                                    // its push-apart sizes and tuned step
 };
@@ -184,6 +186,58 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
     }
 }
 
+// The figure's vertices at a key, 3 a vertex: its front is model -y, turned to face +x as the
+// fight turns side one.
+static std::vector<f32> figure_posed(Model *m, Skeleton *s, int key)
+{
+    model_pose_at(m, s, key);
+    std::vector<f32> p(static_cast<size_t>(m->vertex_count) * 3);
+    for (int v = 0; v < m->vertex_count; v++) {
+        p[3 * v] = -m->pos[v][1];
+        p[3 * v + 1] = m->pos[v][0];
+        p[3 * v + 2] = m->pos[v][2];
+    }
+    return p;
+}
+
+// Whether a block's blow is struck from the air: a jumping attack, or a move that takes its
+// fighter off the floor. There the fighter rises on the jump's arc and the camera lifts and
+// draws back with it, so the floor's close range does not show it.
+static bool block_strikes_from_air(const CharacterSequence &sequence, const SeqBlock &block)
+{
+    if (block.action == ACTION_HARD_SWING_AIR || block.action == ACTION_LOW_SWING_AIR || block.action == ACTION_KICK_AIR)
+        return true;
+    for (int i = 0; i < sequence.event_count; i++)
+        if (sequence.events[i].action == block.action && sequence.events[i].code == SEQ_AIRBORNE)
+            return true;
+    return false;
+}
+
+// The keys of the blows a fighter strikes standing or crouched (the blocks whose attack window
+// opens), in every bank they play in: `strikes` those of the open window, `swings` every key a
+// blow shows.
+static void figure_blow_keys(const CharacterSequence &sequence, std::set<int> *strikes, std::set<int> *swings)
+{
+    const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
+    for (int i = 0; i < sequence.block_count; i++) {
+        const SeqBlock &block = sequence.blocks[i];
+        int first, last;
+        sequencer_window_keys(&block, &first, &last);
+        if (first > last || block_strikes_from_air(sequence, block))
+            continue;
+        int outer[SEQ_OUTER_KEYS];
+        const int outer_count = sequencer_outer_keys(&block, outer);
+        for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
+            for (int key = first; key <= last; key++)
+                strikes->insert(key + bank);
+            for (int key = block.lo; key <= block.hi; key++)
+                swings->insert(key + bank);
+            for (int k = 0; k < outer_count; k++)
+                swings->insert(outer[k] + bank);
+        }
+    }
+}
+
 static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
 {
     std::string model_entry, skeleton_entry;
@@ -199,18 +253,17 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
     const std::set<int> keys = sequence_action_keys(character_modules[id]->sequence,
                                                     std::vector<int>(std::begin(close_actions), std::end(close_actions)));
     f->keys.assign(keys.begin(), keys.end());
-    for (int key : f->keys) {
-        model_pose_at(m, loaded.skeleton, key);
-        std::vector<f32> p(static_cast<size_t>(m->vertex_count) * 3);
-        // The figure's front is model -y; turned to face +x as the fight turns side one.
-        for (int v = 0; v < m->vertex_count; v++) {
-            p[3 * v] = -m->pos[v][1];
-            p[3 * v + 1] = m->pos[v][0];
-            p[3 * v + 2] = m->pos[v][2];
-        }
-        f->pos.push_back(std::move(p));
-    }
+    for (int key : f->keys)
+        f->pos.push_back(figure_posed(m, loaded.skeleton, key));
     figure_body_and_held(id, m, loaded.skeleton, f);
+    std::set<int> strikes, swings;
+    figure_blow_keys(character_modules[id]->sequence, &strikes, &swings);
+    f->strike_keys.assign(strikes.begin(), strikes.end());
+    f->swing_keys.assign(swings.begin(), swings.end());
+    for (int key : f->strike_keys)
+        f->strike_pos.push_back(figure_posed(m, loaded.skeleton, key));
+    for (int key : f->swing_keys)
+        f->swing_pos.push_back(figure_posed(m, loaded.skeleton, key));
     f->fighter = {};
     character_fighter_tuned(id, (test_data_set_dir() + "/" + character_modules[id]->tuning_file).c_str(), &f->fighter);
     return true;
@@ -248,14 +301,14 @@ static Hull part_hull(const ClosePart &part, const std::vector<f32> &pos, bool t
 // pair of planes in turn and something must be left. Seen from the side (along y, as the
 // fight's camera looks) only the planes that stand across the view count: the hull reaches
 // toward the eye and away from it without end.
-static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view)
+static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view, f32 graze = HULL_GRAZE)
 {
     f32 t0 = 0.0f, t1 = 1.0f;
     for (int a = 0; a < HULL_AXES && t0 <= t1; a++) {
         if (side_view && hull_axes[a][1] != 0.0f)
             continue;
         f32 length = std::sqrt(dot(hull_axes[a], hull_axes[a]));
-        f32 lo = h.lo[a] + HULL_GRAZE * length, hi = h.hi[a] - HULL_GRAZE * length;
+        f32 lo = h.lo[a] + graze * length, hi = h.hi[a] - graze * length;
         f32 dp = dot(hull_axes[a], p), dq = dot(hull_axes[a], q);
         if (lo > hi)
             return false;
@@ -274,7 +327,7 @@ static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side
 // The first edge of `edges` (positions `pos`, side one) inside one of the hulls: its first
 // vertex and the hull's index, or -1.
 static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>> &edges, const std::vector<f32> &pos,
-                                          const std::vector<Hull> &hulls, bool side_view)
+                                          const std::vector<Hull> &hulls, bool side_view, f32 graze = HULL_GRAZE)
 {
     Hull all = hulls[0];
     for (const Hull &h : hulls)
@@ -290,7 +343,7 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
         if (!near)
             continue;
         for (size_t i = 0; i < hulls.size(); i++)
-            if (segment_in_hull(p, q, hulls[i], side_view))
+            if (segment_in_hull(p, q, hulls[i], side_view, graze))
                 return {e.first, static_cast<int>(i)};
     }
     return {-1, -1};
@@ -349,33 +402,78 @@ static std::string fighter_name(int id)
     return character_modules[id]->directory;
 }
 
+// How deep a blow may go into a part of the body it hits, world units (how far inside all the
+// planes of its hull at once): the blade meets the chest, the fist the neck, and the hulls stand
+// proud of the round limbs and the long curved necks they bound (a hand laid on a Hydra's neck
+// is more than a unit inside its hull). Through the middle of a chest is about a unit and a half.
+constexpr f32 STRIKE_DEPTH = 1.3f;
+
+// How deep the segment p..q goes into the hull: the largest graze that still leaves some of it.
+static f32 segment_depth(const f32 *p, const f32 *q, const Hull &h)
+{
+    f32 in = HULL_GRAZE, out = 20.0f;
+    for (int step = 0; step < 16; step++) {
+        const f32 mid = (in + out) * 0.5f;
+        (segment_in_hull(p, q, h, false, mid) ? in : out) = mid;
+    }
+    return in;
+}
+
+// Side one's fa in the poses `poses` (of keys `keys`) against side two's fb in every rest key,
+// `distance` apart: the first edge of fa deeper than `graze` inside a part of fb, told, or "".
+static std::string pair_meeting(const CloseFigure &fa, const std::vector<int> &keys,
+                                const std::vector<std::vector<f32>> &poses, const CloseFigure &fb, f32 distance,
+                                f32 graze)
+{
+    for (size_t kb = 0; kb < fb.keys.size(); kb++) {
+        std::vector<Hull> hulls;
+        for (const ClosePart &part : fb.parts)
+            hulls.push_back(part_hull(part, fb.pos[kb], true, distance));
+        for (size_t ka = 0; ka < keys.size(); ka++) {
+            const std::vector<f32> &pos = poses[ka];
+            auto found = edges_in_hulls(fa.edges, pos, hulls, false, graze);
+            if (found.first < 0)
+                continue;
+            f32 depth = 0.0f;
+            for (const auto &e : fa.edges)
+                if (e.first == found.first)
+                    depth = std::max(depth, segment_depth(&pos[3 * e.first], &pos[3 * e.second], hulls[found.second]));
+            std::ostringstream out;
+            const f32 *p = &pos[3 * found.first];
+            out << "key " << keys[ka] << " bone " << fa.vertex_bone[found.first] << " at (" << p[0] << ", " << p[1]
+                << ", " << p[2] << ") " << depth << " deep into key " << fb.keys[kb] << " bone "
+                << fb.parts[found.second].bone;
+            return out.str();
+        }
+    }
+    return "";
+}
+
 // Side one's fighter a, side two's b, every rest key of each against every rest key of the
-// other: the first edge of a found inside a part of b, per pair.
+// other: nothing of a goes into b.
 TEST_F(CloseRange, NoFighterStandsInsideItsOpponentAtTheClosestDistance)
 {
     for (int a = 0; a < CHARACTER_COUNT; a++)
         for (int b = 0; b < CHARACTER_COUNT; b++) {
-            const CloseFigure &fa = figures[a], &fb = figures[b];
-            const f32 distance = closest(fa, fb);
-            std::string fault;
-            for (size_t kb = 0; kb < fb.keys.size() && fault.empty(); kb++) {
-                std::vector<Hull> hulls;
-                for (const ClosePart &part : fb.parts)
-                    hulls.push_back(part_hull(part, fb.pos[kb], true, distance));
-                for (size_t ka = 0; ka < fa.keys.size() && fault.empty(); ka++) {
-                    auto found = edges_in_hulls(fa.edges, fa.pos[ka], hulls, false);
-                    if (found.first < 0)
-                        continue;
-                    std::ostringstream out;
-                    const f32 *p = &fa.pos[ka][3 * found.first];
-                    out << "key " << fa.keys[ka] << " bone " << fa.vertex_bone[found.first] << " at (" << p[0] << ", "
-                        << p[1] << ", " << p[2] << ") inside key " << fb.keys[kb] << " bone "
-                        << fb.parts[found.second].bone;
-                    fault = out.str();
-                }
-            }
-            EXPECT_TRUE(fault.empty()) << fighter_name(a) << " against " << fighter_name(b) << " at " << distance
-                                       << ": " << fault;
+            const f32 distance = closest(figures[a], figures[b]);
+            EXPECT_EQ(pair_meeting(figures[a], figures[a].keys, figures[a].pos, figures[b], distance, HULL_GRAZE), "")
+                << fighter_name(a) << " against " << fighter_name(b) << " at " << distance;
+        }
+}
+
+// Side one's fighter a strikes at side two's b, standing or crouched at rest, at the closest
+// distance: every key of each blow's open window against every rest key of the other. A blow
+// reaches the body it hits, but nothing of the striker passes on into it or through it, as
+// blows held level before the chest once did: kicks through the other's thighs, the Hydra's
+// necks through Polyphemus' torso, the Minotaur's axe through Jason's chest.
+TEST_F(CloseRange, NoBlowPassesIntoTheBodyItHitsAtTheClosestDistance)
+{
+    for (int a = 0; a < CHARACTER_COUNT; a++)
+        for (int b = 0; b < CHARACTER_COUNT; b++) {
+            const CloseFigure &fa = figures[a];
+            const f32 distance = closest(fa, figures[b]);
+            EXPECT_EQ(pair_meeting(fa, fa.strike_keys, fa.strike_pos, figures[b], distance, STRIKE_DEPTH), "")
+                << fighter_name(a) << " striking at " << fighter_name(b) << " at " << distance;
         }
 }
 
@@ -517,22 +615,32 @@ static void camera_place(int a, int b, f32 distance)
     fight_camera_face_off(a, b, distance);
 }
 
-// The highest slope of a figure's vertices over its rest keys, placed at x facing +x or -x.
-static f32 figure_top_slope(const CloseFigure &f, f32 x, bool turned)
+// The highest slope of a figure's vertices (or of those of `parts` only) over the poses, placed
+// at x facing +x or -x.
+static f32 figure_top_slope(const CloseFigure &f, const std::vector<std::vector<f32>> &poses, f32 x, bool turned,
+                            const std::vector<int> *parts = nullptr)
 {
+    std::vector<int> vertices;
+    for (size_t i = 0; parts && i < parts->size(); i++)
+        vertices.insert(vertices.end(), f.parts[(*parts)[i]].vertices.begin(), f.parts[(*parts)[i]].vertices.end());
+    if (!parts)
+        for (size_t v = 0; v < f.vertex_bone.size(); v++)
+            vertices.push_back(static_cast<int>(v));
     f32 most = -1e9f;
-    for (const std::vector<f32> &pos : f.pos)
-        for (size_t v = 0; v < pos.size(); v += 3) {
-            const f32 p[3] = {turned ? x - pos[v] : x + pos[v], turned ? -pos[v + 1] : pos[v + 1], pos[v + 2]};
+    for (const std::vector<f32> &pos : poses)
+        for (int v : vertices) {
+            const f32 *q = &pos[3 * v];
+            const f32 p[3] = {turned ? x - q[0] : x + q[0], turned ? -q[1] : q[1], q[2]};
             most = std::max(most, camera_slope(p));
         }
     return most;
 }
 
 // At the closest distance both fighters stand whole on the screen below the life bars: their
-// highest points, through the fight's own camera, stay under the bars' lower edge. The bars
-// are drawn in the eye's frame at their depth through the same projection, so what stands below
-// them does so at every window size the launcher offers.
+// highest points, through the fight's own camera, stay under the bars' lower edge; through
+// every key of their blows their heads do (Polyphemus' head once went off the top of the screen
+// in his overhead blow). The bars are drawn in the eye's frame at their depth through the same
+// projection, so what stands below them does so at every window size the launcher offers.
 TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
 {
     const CameraGlobals kept = camera_globals_keep();
@@ -541,10 +649,14 @@ TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
         for (int b = 0; b < CHARACTER_COUNT; b++) {
             const f32 distance = closest(figures[a], figures[b]);
             camera_place(a, b, distance);
-            EXPECT_LT(figure_top_slope(figures[a], -distance * 0.5f, false), bars)
-                << fighter_name(a) << " (side one) against " << fighter_name(b);
-            EXPECT_LT(figure_top_slope(figures[b], distance * 0.5f, true), bars)
-                << fighter_name(b) << " (side two) against " << fighter_name(a);
+            for (int side = 0; side < 2; side++) {
+                const CloseFigure &f = figures[side ? b : a];
+                const f32 x = side ? distance * 0.5f : -distance * 0.5f;
+                const std::string who = fighter_name(side ? b : a) + (side ? " (side two) against " : " (side one) against ") +
+                                        fighter_name(side ? a : b);
+                EXPECT_LT(figure_top_slope(f, f.pos, x, side != 0), bars) << who;
+                EXPECT_LT(figure_top_slope(f, f.swing_pos, x, side != 0, &f.head_parts), bars) << who << ", its head in its blows";
+            }
         }
     camera_globals_restore(kept);
 }

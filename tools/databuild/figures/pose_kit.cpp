@@ -293,7 +293,7 @@ static const RestStoop rest_stoops[] = {
     {23, 0, 0},       // Medusa
     {0, 0, 0},        // Sphinx
     {0, 0, 0},        // Hydra
-    {30, 0, 30},      // Ares
+    {32, 0, 30},      // Ares
     {15, 0, 0},       // Atropos
 };
 static_assert(std::size(rest_stoops) == CHARACTER_COUNT, "one row per character");
@@ -301,9 +301,32 @@ static_assert(std::size(rest_stoops) == CHARACTER_COUNT, "one row per character"
 constexpr f32 STOOP_LEG = 4.6f;
 constexpr f32 STOOP_SIT_BACK = 0.5f;
 
+// The rest poses, the dashes and the blows struck standing: a blow struck from a stance
+// upright again put the striker's head over the life bars.
 static bool pose_stands_at_rest(PoseKind kind)
 {
-    return kind == POSE_IDLE || kind == POSE_WALK || kind == POSE_WALK_BACK || kind == POSE_GUARD || kind == POSE_BLOCK;
+    switch (kind) {
+    case POSE_IDLE:
+    case POSE_WALK:
+    case POSE_WALK_BACK:
+    case POSE_GUARD:
+    case POSE_BLOCK:
+    case POSE_DASH:
+    case POSE_DASH_BACK:
+    case POSE_SPIN:
+    case POSE_CHARGE:
+    case POSE_FLURRY:
+    case POSE_CHOP:
+    case POSE_THRUST:
+    case POSE_SLASH:
+    case POSE_BACKSLASH:
+    case POSE_RISING:
+    case POSE_KICK:
+    case POSE_KICK_HIGH:
+    case POSE_CAST:
+    case POSE_STOMP: return true;
+    default: return false;
+    }
 }
 
 static void turn_more(FigurePose &p, FigurePart part, f32 pitch)

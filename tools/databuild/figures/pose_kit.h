@@ -91,8 +91,9 @@ FigurePose tuck();
 FigurePose guard(FigurePose p);
 FigurePose lying();
 FigurePose sitting_up();
-// Character id's stand, walk and guard lowered to its own rest height (knees bent, the chest
-// and the head bowed), so that its head stays below the life bars at the closest distance.
+// Character id's stand, walk and guard, and the blows it strikes standing, lowered to its own
+// rest height (knees bent, the chest and the head bowed), so that its head stays below the life
+// bars at the closest distance.
 void rest_stoop(FigurePose &p, int id, PoseKind kind);
 
 // ---- moves and their keys ----------------------------------------------------------------
