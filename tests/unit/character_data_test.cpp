@@ -231,10 +231,8 @@ TEST_F(CharacterData, JasonsHardSwingMovesHisWeaponPoint)
         std::sqrt((swing[0] - idle[0]) * (swing[0] - idle[0]) + (swing[1] - idle[1]) * (swing[1] - idle[1]) +
                   (swing[2] - idle[2]) * (swing[2] - idle[2]));
     EXPECT_GT(moved, 4.0f);
-    // The blade reaches out in front (-y) at about chest height, to where the front of an
-    // opponent come as close as the push-apart allows stands (no further: there it would go
-    // through the body it hit).
-    EXPECT_LT(swing[1], -4.0f);
+    // The blade reaches out in front (-y) at about chest height.
+    EXPECT_LT(swing[1], -10.0f);
     EXPECT_GT(swing[2], 8.0f);
     EXPECT_LT(swing[2], 20.0f);
     model_free(model);

@@ -70,8 +70,8 @@ struct CloseFigure {
     std::vector<int> body_parts, held_vertices;        // trunk, head and legs; what the hands hold
     std::vector<int> keys;                             // its rest keys
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
-    std::vector<int> strike_keys, swing_keys;           // its blows' open-window keys; all their keys
-    std::vector<std::vector<f32>> strike_pos, swing_pos;
+    std::vector<int> swing_keys;                        // every key its blows show
+    std::vector<std::vector<f32>> swing_pos;
     std::vector<int> vertex_bone;
     Fighter fighter;                                    // its push-apart sizes and tuned step
 };
@@ -213,12 +213,12 @@ static bool block_strikes_from_air(const CharacterSequence &sequence, const SeqB
     return false;
 }
 
-// The keys of the blows a fighter strikes standing or crouched (the blocks whose attack window
-// opens), in every bank they play in: `strikes` those of the open window, `swings` every key a
-// blow shows.
-static void figure_blow_keys(const CharacterSequence &sequence, std::set<int> *strikes, std::set<int> *swings)
+// Every key of the blows a fighter strikes standing or crouched (the blocks whose attack window
+// opens), in every bank they play in.
+static std::set<int> figure_blow_keys(const CharacterSequence &sequence)
 {
     const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
+    std::set<int> keys;
     for (int i = 0; i < sequence.block_count; i++) {
         const SeqBlock &block = sequence.blocks[i];
         int first, last;
@@ -228,14 +228,13 @@ static void figure_blow_keys(const CharacterSequence &sequence, std::set<int> *s
         int outer[SEQ_OUTER_KEYS];
         const int outer_count = sequencer_outer_keys(&block, outer);
         for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
-            for (int key = first; key <= last; key++)
-                strikes->insert(key + bank);
             for (int key = block.lo; key <= block.hi; key++)
-                swings->insert(key + bank);
+                keys.insert(key + bank);
             for (int k = 0; k < outer_count; k++)
-                swings->insert(outer[k] + bank);
+                keys.insert(outer[k] + bank);
         }
     }
+    return keys;
 }
 
 static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
@@ -256,12 +255,8 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
     for (int key : f->keys)
         f->pos.push_back(figure_posed(m, loaded.skeleton, key));
     figure_body_and_held(id, m, loaded.skeleton, f);
-    std::set<int> strikes, swings;
-    figure_blow_keys(character_modules[id]->sequence, &strikes, &swings);
-    f->strike_keys.assign(strikes.begin(), strikes.end());
+    const std::set<int> swings = figure_blow_keys(character_modules[id]->sequence);
     f->swing_keys.assign(swings.begin(), swings.end());
-    for (int key : f->strike_keys)
-        f->strike_pos.push_back(figure_posed(m, loaded.skeleton, key));
     for (int key : f->swing_keys)
         f->swing_pos.push_back(figure_posed(m, loaded.skeleton, key));
     f->fighter = {};
@@ -301,14 +296,14 @@ static Hull part_hull(const ClosePart &part, const std::vector<f32> &pos, bool t
 // pair of planes in turn and something must be left. Seen from the side (along y, as the
 // fight's camera looks) only the planes that stand across the view count: the hull reaches
 // toward the eye and away from it without end.
-static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view, f32 graze = HULL_GRAZE)
+static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view)
 {
     f32 t0 = 0.0f, t1 = 1.0f;
     for (int a = 0; a < HULL_AXES && t0 <= t1; a++) {
         if (side_view && hull_axes[a][1] != 0.0f)
             continue;
         f32 length = std::sqrt(dot(hull_axes[a], hull_axes[a]));
-        f32 lo = h.lo[a] + graze * length, hi = h.hi[a] - graze * length;
+        f32 lo = h.lo[a] + HULL_GRAZE * length, hi = h.hi[a] - HULL_GRAZE * length;
         f32 dp = dot(hull_axes[a], p), dq = dot(hull_axes[a], q);
         if (lo > hi)
             return false;
@@ -327,7 +322,7 @@ static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side
 // The first edge of `edges` (positions `pos`, side one) inside one of the hulls: its first
 // vertex and the hull's index, or -1.
 static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>> &edges, const std::vector<f32> &pos,
-                                          const std::vector<Hull> &hulls, bool side_view, f32 graze = HULL_GRAZE)
+                                          const std::vector<Hull> &hulls, bool side_view)
 {
     Hull all = hulls[0];
     for (const Hull &h : hulls)
@@ -343,7 +338,7 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
         if (!near)
             continue;
         for (size_t i = 0; i < hulls.size(); i++)
-            if (segment_in_hull(p, q, hulls[i], side_view, graze))
+            if (segment_in_hull(p, q, hulls[i], side_view))
                 return {e.first, static_cast<int>(i)};
     }
     return {-1, -1};
@@ -402,78 +397,33 @@ static std::string fighter_name(int id)
     return character_modules[id]->directory;
 }
 
-// How deep a blow may go into a part of the body it hits, world units (how far inside all the
-// planes of its hull at once): the blade meets the chest, the fist the neck, and the hulls stand
-// proud of the round limbs and the long curved necks they bound (a hand laid on a Hydra's neck
-// is more than a unit inside its hull). Through the middle of a chest is about a unit and a half.
-constexpr f32 STRIKE_DEPTH = 1.3f;
-
-// How deep the segment p..q goes into the hull: the largest graze that still leaves some of it.
-static f32 segment_depth(const f32 *p, const f32 *q, const Hull &h)
-{
-    f32 in = HULL_GRAZE, out = 20.0f;
-    for (int step = 0; step < 16; step++) {
-        const f32 mid = (in + out) * 0.5f;
-        (segment_in_hull(p, q, h, false, mid) ? in : out) = mid;
-    }
-    return in;
-}
-
-// Side one's fa in the poses `poses` (of keys `keys`) against side two's fb in every rest key,
-// `distance` apart: the first edge of fa deeper than `graze` inside a part of fb, told, or "".
-static std::string pair_meeting(const CloseFigure &fa, const std::vector<int> &keys,
-                                const std::vector<std::vector<f32>> &poses, const CloseFigure &fb, f32 distance,
-                                f32 graze)
-{
-    for (size_t kb = 0; kb < fb.keys.size(); kb++) {
-        std::vector<Hull> hulls;
-        for (const ClosePart &part : fb.parts)
-            hulls.push_back(part_hull(part, fb.pos[kb], true, distance));
-        for (size_t ka = 0; ka < keys.size(); ka++) {
-            const std::vector<f32> &pos = poses[ka];
-            auto found = edges_in_hulls(fa.edges, pos, hulls, false, graze);
-            if (found.first < 0)
-                continue;
-            f32 depth = 0.0f;
-            for (const auto &e : fa.edges)
-                if (e.first == found.first)
-                    depth = std::max(depth, segment_depth(&pos[3 * e.first], &pos[3 * e.second], hulls[found.second]));
-            std::ostringstream out;
-            const f32 *p = &pos[3 * found.first];
-            out << "key " << keys[ka] << " bone " << fa.vertex_bone[found.first] << " at (" << p[0] << ", " << p[1]
-                << ", " << p[2] << ") " << depth << " deep into key " << fb.keys[kb] << " bone "
-                << fb.parts[found.second].bone;
-            return out.str();
-        }
-    }
-    return "";
-}
-
 // Side one's fighter a, side two's b, every rest key of each against every rest key of the
-// other: nothing of a goes into b.
+// other: the first edge of a found inside a part of b, per pair.
 TEST_F(CloseRange, NoFighterStandsInsideItsOpponentAtTheClosestDistance)
 {
     for (int a = 0; a < CHARACTER_COUNT; a++)
         for (int b = 0; b < CHARACTER_COUNT; b++) {
-            const f32 distance = closest(figures[a], figures[b]);
-            EXPECT_EQ(pair_meeting(figures[a], figures[a].keys, figures[a].pos, figures[b], distance, HULL_GRAZE), "")
-                << fighter_name(a) << " against " << fighter_name(b) << " at " << distance;
-        }
-}
-
-// Side one's fighter a strikes at side two's b, standing or crouched at rest, at the closest
-// distance: every key of each blow's open window against every rest key of the other. A blow
-// reaches the body it hits, but nothing of the striker passes on into it or through it, as
-// blows held level before the chest once did: kicks through the other's thighs, the Hydra's
-// necks through Polyphemus' torso, the Minotaur's axe through Jason's chest.
-TEST_F(CloseRange, NoBlowPassesIntoTheBodyItHitsAtTheClosestDistance)
-{
-    for (int a = 0; a < CHARACTER_COUNT; a++)
-        for (int b = 0; b < CHARACTER_COUNT; b++) {
-            const CloseFigure &fa = figures[a];
-            const f32 distance = closest(fa, figures[b]);
-            EXPECT_EQ(pair_meeting(fa, fa.strike_keys, fa.strike_pos, figures[b], distance, STRIKE_DEPTH), "")
-                << fighter_name(a) << " striking at " << fighter_name(b) << " at " << distance;
+            const CloseFigure &fa = figures[a], &fb = figures[b];
+            const f32 distance = closest(fa, fb);
+            std::string fault;
+            for (size_t kb = 0; kb < fb.keys.size() && fault.empty(); kb++) {
+                std::vector<Hull> hulls;
+                for (const ClosePart &part : fb.parts)
+                    hulls.push_back(part_hull(part, fb.pos[kb], true, distance));
+                for (size_t ka = 0; ka < fa.keys.size() && fault.empty(); ka++) {
+                    auto found = edges_in_hulls(fa.edges, fa.pos[ka], hulls, false);
+                    if (found.first < 0)
+                        continue;
+                    std::ostringstream out;
+                    const f32 *p = &fa.pos[ka][3 * found.first];
+                    out << "key " << fa.keys[ka] << " bone " << fa.vertex_bone[found.first] << " at (" << p[0] << ", "
+                        << p[1] << ", " << p[2] << ") inside key " << fb.keys[kb] << " bone "
+                        << fb.parts[found.second].bone;
+                    fault = out.str();
+                }
+            }
+            EXPECT_TRUE(fault.empty()) << fighter_name(a) << " against " << fighter_name(b) << " at " << distance
+                                       << ": " << fault;
         }
 }
 

@@ -42,19 +42,17 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
     case POSE_CHARGE:
         lean(p, PART_CHEST, 35);
         lean(p, PART_HEAD, 30);
-        // The horns lead; the weapon trails low at the side (carried out in front it went into
-        // the one charged).
-        arm_r(p, 10, ARM_HANG_OUT, 0, 30, -30);
+        arm_r(p, 60, ARM_HANG_OUT, 0, 40, 0);
         arm_l(p, -20, ARM_HANG_OUT, 0, 40, 0);
-        legs(p, 30 * s, -35 * (1 + c) * 0.5f - 10, -30 * s, -35 * (1 - c) * 0.5f - 10);
+        legs(p, 45 * s, -35 * (1 + c) * 0.5f - 10, -45 * s, -35 * (1 - c) * 0.5f - 10);
         p.shift = {0, -1.0f, -0.6f - 0.4f * std::fabs(c)};
         return p;
     case POSE_SPIN:
         // Low as it turns: leaning toward the camera its head stood over the life bars.
         lean(p, PART_CHEST, 15);
         p.shift.z -= SPIN_DROP;
-        arm_r(p, 70, 80, 0, 0, 0);
-        arm_l(p, 70, 80, 0, 0, 0);
+        arm_r(p, 90, 80, 0, 0, 0);
+        arm_l(p, 90, 80, 0, 0, 0);
         lean(p, PART_PELVIS, 0, 0, 360 * phase);
         return p;
     default:
@@ -68,67 +66,54 @@ struct AttackPoses {
     FigurePose wind, strike_from, strike_to, follow;
 };
 
-// At the closest distance the push-apart allows, the bodies stand a forearm apart and the
-// other's face is within reach of a straight arm: a blade, a club or a spear held level before
-// the chest ran through the body it hit and out of its back. So the blows land with the elbow
-// bent and the weapon steep: brought down from over the shoulder onto the front of the head and
-// the chest, or driven up before the face; and the striker sways back a little as it strikes.
-// Degrees for the arm (upper arm, forearm, hand; their sum is the weapon's pitch: 0 hangs it
-// down, 90 holds it level to the front, 180 upright); the sway in units of a 20-unit figure.
-constexpr f32 STRIKE_SWAY = 2.0f;
-
 static AttackPoses attack_chop(FigurePose base)
 {
     AttackPoses a = {base, base, base, base};
-    // Cocked back over the shoulder, not raised high: a big figure's club stood up off the top
-    // of the screen.
-    arm_r(a.wind, 100, 5, 0, 100, 70);
-    // Struck with the elbow before the chin, not raised over the head: an arm raised high hid
-    // the striker's face and went off the top of the screen.
-    lean(a.strike_from, PART_CHEST, 5);
-    arm_r(a.strike_from, 120, 0, 0, 50, -140);
-    lean(a.strike_to, PART_CHEST, 10);
-    arm_r(a.strike_to, 110, 0, 0, 50, -145);
-    lean(a.follow, PART_CHEST, 10);
-    arm_r(a.follow, 100, 0, 0, 40, -130);
-    a.strike_from.shift.y = a.strike_to.shift.y = a.follow.shift.y = STRIKE_SWAY;
+    arm_r(a.wind, 165, 5, 0, 40, 20);
+    lean(a.strike_from, PART_CHEST, 10);
+    arm_r(a.strike_from, 110, 0, 0, 15, -10);
+    lean(a.strike_to, PART_CHEST, 20);
+    arm_r(a.strike_to, 80, 0, 0, 15, 0);
+    lean(a.follow, PART_CHEST, 15);
+    arm_r(a.follow, 45, 0, 0, 20, 20);
+    a.strike_from.shift.y = -1.0f;
+    a.strike_to.shift.y = -1.5f;
+    a.follow.shift.y = -1.0f;
     return a;
 }
 
-// Driven up before the other's face from the hip, the point high.
 static AttackPoses attack_thrust()
 {
     FigurePose base = stance();
     AttackPoses a = {base, base, base, base};
-    arm_r(a.wind, 0, 10, 0, 60, 80);
+    arm_r(a.wind, 70, 30, 0, 90, -70);
     lean(a.wind, PART_CHEST, 10, 0, 25);
     for (FigurePose *p : {&a.strike_from, &a.strike_to}) {
-        arm_r(*p, 20, 0, 0, 100, 20);
-        lean(*p, PART_CHEST, 5, 0, -10);
+        arm_r(*p, 88, 0, 0, 20, 0);
+        lean(*p, PART_CHEST, 15, 0, -10);
         legs(*p, 55, -55, -25, -5);
-        p->shift = {0, STRIKE_SWAY, -0.8f};
+        p->shift = {0, -1.5f, -0.8f};
     }
-    arm_r(a.strike_to, 25, 0, 0, 105, 15);
-    arm_r(a.follow, 15, 0, 0, 90, 30);
-    lean(a.follow, PART_CHEST, 5);
-    a.follow.shift.y = STRIKE_SWAY;
+    a.strike_to.shift.y = -2.0f;
+    arm_r(a.follow, 70, 0, 0, 20, 10);
+    lean(a.follow, PART_CHEST, 10);
+    a.follow.shift.y = -2.0f;
     return a;
 }
 
-// A slanting cut from the figure's right across to its left (dir 1), or back (-1): down from
-// over the shoulder, the blade steep past the other's front.
-static AttackPoses attack_slash(FigurePose base, f32 dir)
+// A horizontal sweep; dir 1 from the figure's right across to its left, -1 back.
+static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
 {
     AttackPoses a = {base, base, base, base};
-    arm_r(a.wind, 100, 0, 45 * dir, 100, 70);
+    arm_r(a.wind, pitch - 10, 0, 55 * dir, 20, -20);
     lean(a.wind, PART_CHEST, 10, 0, 35 * dir);
-    arm_r(a.strike_from, 130, 0, 20 * dir, 60, -165);
+    arm_r(a.strike_from, pitch, 0, 20 * dir, 0, -10);
     lean(a.strike_from, PART_CHEST, 10, 0, 10 * dir);
-    arm_r(a.strike_to, 110, 0, -25 * dir, 80, -175);
-    lean(a.strike_to, PART_CHEST, 10, 0, -25 * dir);
-    arm_r(a.follow, 90, 0, -45 * dir, 80, -150);
+    arm_r(a.strike_to, pitch, 0, -30 * dir, 0, -10);
+    lean(a.strike_to, PART_CHEST, 10, 0, -30 * dir);
+    arm_r(a.follow, pitch - 15, 0, -50 * dir, 30, 0);
     lean(a.follow, PART_CHEST, 10, 0, -35 * dir);
-    a.strike_from.shift.y = a.strike_to.shift.y = STRIKE_SWAY;
+    a.strike_from.shift.y = a.strike_to.shift.y = -1.0f;
     return a;
 }
 
@@ -139,16 +124,30 @@ static AttackPoses attack_rising()
     AttackPoses a = {low, stance(), stance(), stance()};
     arm_r(a.wind, 15, 25, 0, 10, 20);
     lean(a.wind, PART_CHEST, 20);
-    arm_r(a.strike_from, 20, 0, 0, 110, -10);
-    arm_r(a.strike_to, 30, 0, 0, 115, -15);
-    a.strike_from.shift.y = a.strike_to.shift.y = STRIKE_SWAY;
-    arm_r(a.follow, 50, 10, 0, 100, -30);
+    arm_r(a.strike_from, 95, 0, 0, 0, 0);
+    arm_r(a.strike_to, 160, 0, 0, 0, 0);
+    arm_r(a.follow, 150, 10, 0, 30, 10);
     return a;
 }
 
-// A kick from a base pose: thigh and shin of the kicking leg chambered, then driven out.
-static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin, f32 step, f32 lean_back)
+// How far a standing kick sinks on its standing knee, degrees (the thigh forward, the shin back
+// twice as far): kicked from a straight leg, the kicker's head stood over the life bars at
+// the closest distance.
+constexpr f32 KICK_SINK = 30.0f;
+
+static void kick_sink(FigurePose &p)
 {
+    turn(p, PART_THIGH_L, KICK_SINK);
+    turn(p, PART_SHIN_L, -2 * KICK_SINK);
+    turn(p, PART_FOOT_L, KICK_SINK);
+    p.shift.z -= 2 * STOOP_LEG * (1 - std::cos(KICK_SINK * TWO_PI / 360));
+}
+
+// A kick from a base pose: thigh and shin of the kicking leg chambered, then driven out.
+static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin, f32 step, f32 lean_back, bool sink)
+{
+    if (sink)
+        kick_sink(base);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, chamber);
     turn(a.wind, PART_SHIN_R, -110);
@@ -158,31 +157,26 @@ static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin
         turn(*p, PART_SHIN_R, shin);
         turn(*p, PART_FOOT_R, -30);
         lean(*p, PART_CHEST, -lean_back);
-        p->shift.y = 0.0f;
+        p->shift.y = -step;
     }
-    a.strike_to.shift.y = 0.0f;
+    a.strike_to.shift.y = -step - 0.5f;
     turn(a.follow, PART_THIGH_R, chamber);
     turn(a.follow, PART_SHIN_R, -100);
     a.follow.shift.y = -step * 0.5f;
     return a;
 }
 
-constexpr f32 SWEEP_KNEE_OUT = 50.0f;   // degrees
-
 static AttackPoses attack_sweep()
 {
     FigurePose base = crouch();
     kneel(base, 75, -125, 5.0f);
-    // The knee it kneels on turned out as a crouch's: straight ahead it stood in the shins of
-    // the one it swept.
-    turn(base, PART_THIGH_L, 75, 0, -SWEEP_KNEE_OUT);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, 80, 0, 60);
     turn(a.wind, PART_SHIN_R, -20);
-    turn(a.strike_from, PART_THIGH_R, 65, 0, 10);
-    turn(a.strike_from, PART_SHIN_R, -70);
-    turn(a.strike_to, PART_THIGH_R, 65, 0, -20);
-    turn(a.strike_to, PART_SHIN_R, -70);
+    turn(a.strike_from, PART_THIGH_R, 85, 0, 10);
+    turn(a.strike_from, PART_SHIN_R, 0);
+    turn(a.strike_to, PART_THIGH_R, 85, 0, -20);
+    turn(a.strike_to, PART_SHIN_R, 0);
     turn(a.follow, PART_THIGH_R, 70, 0, -60);
     turn(a.follow, PART_SHIN_R, -40);
     return a;
@@ -196,10 +190,10 @@ static AttackPoses attack_cast()
     arm_l(a.wind, 60, 10, 0, 40, 0);
     lean(a.wind, PART_CHEST, -10);
     for (FigurePose *p : {&a.strike_from, &a.strike_to}) {
-        arm_r(*p, 40, 0, 0, 100, -20);
-        arm_l(*p, 40, 0, 0, 100, 0);
-        lean(*p, PART_CHEST, 5);
-        p->shift.y = STRIKE_SWAY;
+        arm_r(*p, 90, 0, 0, 0, -20);
+        arm_l(*p, 90, 0, 0, 0, 0);
+        lean(*p, PART_CHEST, 15);
+        p->shift.y = -1.0f;
     }
     arm_r(a.follow, 60, 5, 0, 20, 0);
     arm_l(a.follow, 55, 5, 0, 20, 0);
@@ -214,7 +208,7 @@ static AttackPoses attack_stomp()
     arm_r(a.wind, 150, 10, 0, 30, 0);
     for (FigurePose *p : {&a.strike_from, &a.strike_to}) {
         legs(*p, 25, -25, -10, -10);
-        arm_r(*p, 20, 0, 0, 40, 20);
+        arm_r(*p, 60, 0, 0, 0, 30);
         lean(*p, PART_CHEST, 30);
         p->shift.z = -1.5f;
     }
@@ -243,16 +237,16 @@ static AttackPoses attack_poses(PoseKind kind)
     case POSE_THRUST: return attack_thrust();
     case POSE_CHOP_CROUCH: return attack_chop(crouch());
     case POSE_CHOP_AIR: return attack_chop(tuck());
-    case POSE_SLASH: return attack_slash(stance(), 1);
-    case POSE_BACKSLASH: return attack_slash(stance(), -1);
+    case POSE_SLASH: return attack_slash(stance(), 65, 1);
+    case POSE_BACKSLASH: return attack_slash(stance(), 70, -1);
     case POSE_RISING: return attack_rising();
-    case POSE_SLASH_CROUCH: return attack_slash(crouch(), 1);
-    case POSE_SLASH_AIR: return attack_slash(tuck(), 1);
-    case POSE_KICK: return attack_kick(stance(), 85, 70, -75, 1.5f, 20);
-    case POSE_KICK_HIGH: return attack_kick(stance(), 95, 95, -90, 2.5f, 30);
-    case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 60, -50, 1.0f, 5);
+    case POSE_SLASH_CROUCH: return attack_slash(crouch(), 70, 1);
+    case POSE_SLASH_AIR: return attack_slash(tuck(), 60, 1);
+    case POSE_KICK: return attack_kick(stance(), 85, 90, -10, 1.5f, 20, true);
+    case POSE_KICK_HIGH: return attack_kick(stance(), 95, 110, 0, 2.5f, 30, true);
+    case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 85, 0, 1.0f, 5, false);
     case POSE_SWEEP: return attack_sweep();
-    case POSE_KICK_AIR: return attack_kick(tuck(), 60, 50, 0, 0.5f, 10);
+    case POSE_KICK_AIR: return attack_kick(tuck(), 60, 50, 0, 0.5f, 10, false);
     case POSE_CAST: return attack_cast();
     case POSE_STOMP: return attack_stomp();
     default: return attack_leap();
@@ -268,7 +262,7 @@ static FigurePose pose_dash(PoseKind kind, f32 t)
     FigurePose base = stance();
     f32 d = kind == POSE_DASH ? 1.0f : -1.0f;
     lean(base, PART_CHEST, 22 * d);
-    arm_r(base, 15 - 25 * d, ARM_HANG_OUT, 0, 50, 20);
+    arm_r(base, 25 - 45 * d, ARM_HANG_OUT, 0, 50, 20);
     FigurePose stride[2] = {base, base};
     legs(stride[0], 50 * d, -40, -35 * d, -30);
     legs(stride[1], -30 * d, -40, 45 * d, -30);
@@ -482,7 +476,7 @@ static FigurePose pose_sequence(PoseKind kind, f32 t)
 }
 
 // The stun's sway and the flurry's alternating blows go key by key.
-static FigurePose pose_alternating(PoseKind kind, int step)
+static FigurePose pose_alternating(PoseKind kind, int step, f32 t)
 {
     f32 side = (step & 1) ? 1.0f : -1.0f;
     FigurePose p = stance();
@@ -494,9 +488,9 @@ static FigurePose pose_alternating(PoseKind kind, int step)
         kneel(p, 20, -30, 0.8f);
         return p;
     }
-    AttackPoses slash = attack_slash(stance(), side);
+    AttackPoses slash = attack_slash(stance(), 75, side);
     FigurePose blow = pose_blend(slash.strike_from, slash.strike_to, 0.5f);
-    blow.shift.y = STRIKE_SWAY;
+    blow.shift.y = -1.0f - t;
     return blow;
 }
 
@@ -531,7 +525,7 @@ static FigurePose human_pose(const PosedMove &m, int k)
         return pose_cycle(kind, static_cast<f32>(k - m.lo) / (span + 1));
     case POSE_STUNNED:
     case POSE_FLURRY:
-        return pose_alternating(kind, k - m.lo);
+        return pose_alternating(kind, k - m.lo, t);
     default:
         break;
     }
@@ -692,28 +686,6 @@ static void lying_lift(FigurePose &p, const FigureStyle &style)
     p.shift.z += tipped * (LYING_LIFT + LYING_LIFT_PER_GIRTH * (style.girth - 1.0f));
 }
 
-// The blows are posed for a sword's length: a longer weapon is held steeper, so that its point
-// lands where a sword's would (held as a sword is, a spear or a great axe reached on through the
-// body it hit). Units of a 20-unit figure; the weapon's pitch as the arm's three pitches sum it.
-constexpr f32 STRIKE_WEAPON_LENGTH = 6.0f;
-
-static void strike_steepen(FigurePose &p, PoseKind kind, const FigureStyle &style)
-{
-    if (!pose_is_attack(kind) || pose_is_kick(kind) || style.body != BODY_HUMAN || style.weapon_length <= STRIKE_WEAPON_LENGTH)
-        return;
-    FigurePose degree = {};
-    turn(degree, PART_HAND_R, 1.0f);
-    const f32 unit = degree.part[PART_HAND_R].ax;
-    const f32 pitch = (p.part[PART_UPPER_ARM_R].ax + p.part[PART_FOREARM_R].ax + p.part[PART_HAND_R].ax) / unit;
-    if (pitch <= 0.0f || pitch >= 180.0f)
-        return;
-    const f32 forward = std::sin(pitch * TWO_PI / 360.0f) * STRIKE_WEAPON_LENGTH / style.weapon_length;
-    f32 steep = std::asin(forward) * 360.0f / TWO_PI;
-    if (pitch > 90.0f)
-        steep = 180.0f - steep;
-    p.part[PART_HAND_R].ax += (steep - pitch) * unit;
-}
-
 // Writes key `key` of a move as the move stands at its own key k, unless a move before it
 // wrote that key already.
 static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const PosedMove &m, int key, int k, int heads)
@@ -733,7 +705,6 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
         p.heads_shown = FIGHTER_HEAD_COUNT;
     rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
-    strike_steepen(p, kind, style);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
     figure_write_pose(rig, key, p, style.height / FIGURE_HEIGHT);

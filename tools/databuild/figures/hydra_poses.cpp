@@ -40,11 +40,12 @@ constexpr f32 HYDRA_NECK_SWAY = 2.0f;   // degrees each way while it weaves
 constexpr f32 HYDRA_HEAD_DOWN = 15.0f;
 static const f32 hydra_neck_down[4][2] = {{92, 115}, {85, 100}, {75, 87}, {65, 73}};
 
-// How far a striking neck bows forward of where it rears between blows, in degrees: bowed
-// from its built slant, as its rest once was, a neck ran through the torso and the head of the
-// one it struck, Polyphemus' among them.
-constexpr f32 HYDRA_STRIKE_BOW = 25.0f;
-constexpr f32 HYDRA_STRIKE_LEVEL = 5.0f;   // degrees less for each neck further down
+// How far the body lunges at the opponent through a strike's window (units of a 20-unit
+// figure), and how much less each lower neck bows: with the necks reared back between blows,
+// what its blows must reach (its own kind's necks among them) stands further off and higher
+// than when the necks leaned out.
+constexpr f32 HYDRA_STRIKE_LUNGE = 6.5f;
+constexpr f32 HYDRA_STRIKE_LEVEL = 8.0f;   // degrees less bow for each neck further down
 
 static void hydra_necks_rest(FigurePose &p, f32 phase)
 {
@@ -79,7 +80,7 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
     case POSE_EDGE_HIT:
     case POSE_STUNNED:
         for (int h = 0; h < 4; h++)
-            lean(p, hydra_neck(h), hydra_neck_rear[h] - 10 - 5 * t, 0,
+            lean(p, hydra_neck(h), hydra_neck_rear[h] - 15 - 10 * t, 0,
                  (kind == POSE_STUNNED ? 15 : 0) * (k & 1 ? 1 : -1));
         p.shift.y = kind == POSE_GUARD ? 0.0f : 1.0f;
         return p;
@@ -110,23 +111,25 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
     }
     if (!pose_is_attack(kind))
         return p;
-    // Strikers rear further back, strike forward of their rest through the window and recoil.
+    // Strikers pull back, lunge through the window and recoil.
     f32 reach;
     if (k <= m.lo)
-        reach = -20;
+        reach = -30;
     else if (k < m.a0)
-        reach = HYDRA_STRIKE_BOW * 0.5f;
+        reach = 20;
     else if (k <= m.a1)
-        reach = HYDRA_STRIKE_BOW;
+        reach = 60;
     else
-        reach = HYDRA_STRIKE_BOW * 0.3f;
+        reach = 15;
     f32 sweep = m.action == ACTION_LOW_SWING ? 40 : m.action == ACTION_LOW_SWING_2 ? -40 : 0;
     for (int h = 0; h < 4; h++)
         if (hydra_strikers(m.action, heads) & (1 << h)) {
-            // A lower neck, built leaning further out, bows less: its head reaches as far.
-            f32 bow = hydra_neck_rear[h] + reach - HYDRA_STRIKE_LEVEL * h;
+            // The lower necks, built leaning further out, bow less through the window: they
+            // reach as far, their heads at the height of the reared necks they strike.
+            f32 bow = reach > 30 ? reach - HYDRA_STRIKE_LEVEL * h : reach;
             lean(p, hydra_neck(h), bow, 0, k <= m.a0 ? sweep : -sweep);
-            lean(p, hydra_head(h), 10 - hydra_neck_rear[h] + reach * 0.5f);
+            lean(p, hydra_head(h), bow * 0.5f);
         }
+    p.shift.y = reach > 30 ? -HYDRA_STRIKE_LUNGE : 0.0f;
     return p;
 }

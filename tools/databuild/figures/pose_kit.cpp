@@ -293,12 +293,10 @@ static const RestStoop rest_stoops[] = {
     {23, 0, 0},       // Medusa
     {0, 0, 0},        // Sphinx
     {0, 0, 0},        // Hydra
-    {32, 0, 30},      // Ares
+    {30, 0, 30},      // Ares
     {15, 0, 0},       // Atropos
 };
 static_assert(std::size(rest_stoops) == CHARACTER_COUNT, "one row per character");
-// A thigh's and a shin's length in units of a 20-unit figure: how far bent knees lower it.
-constexpr f32 STOOP_LEG = 4.6f;
 constexpr f32 STOOP_SIT_BACK = 0.5f;
 
 // The rest poses, the dashes and the blows struck standing: a blow struck from a stance
@@ -321,8 +319,6 @@ static bool pose_stands_at_rest(PoseKind kind)
     case POSE_SLASH:
     case POSE_BACKSLASH:
     case POSE_RISING:
-    case POSE_KICK:
-    case POSE_KICK_HIGH:
     case POSE_CAST:
     case POSE_STOMP: return true;
     default: return false;

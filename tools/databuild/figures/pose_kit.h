@@ -95,6 +95,8 @@ FigurePose sitting_up();
 // rest height (knees bent, the chest and the head bowed), so that its head stays below the life
 // bars at the closest distance.
 void rest_stoop(FigurePose &p, int id, PoseKind kind);
+// A thigh's and a shin's length in units of a 20-unit figure: how far bent knees lower it.
+constexpr f32 STOOP_LEG = 4.6f;
 
 // ---- moves and their keys ----------------------------------------------------------------
 struct PosedMove {

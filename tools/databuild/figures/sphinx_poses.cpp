@@ -8,11 +8,6 @@ constexpr f32 SPHINX_CROUCH_BACK = 0.8f;
 // forepaws with their claws, a long beast's front stood at her x, stood in the belly and the
 // shins of a man come as close as the push-apart allows. Her blows lunge from there.
 constexpr f32 SPHINX_REST_BACK = 4.2f;
-// And how far back she strikes from: lunged from her rest all the way to her x, her paws
-// went on through the thighs of the man they hit.
-constexpr f32 SPHINX_STRIKE_BACK = 3.6f;
-// How much of a kick's thigh raise her kicking paw takes.
-constexpr f32 SPHINX_PAW_RAISE = 0.5f;
 
 // Her forepaws raised to guard turn their claws up and forward: turned as a man's fists are,
 // the claws curled back into her own breast.
@@ -40,8 +35,6 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
 {
     if (sphinx_at_rest(kind))
         p.shift.y += SPHINX_REST_BACK;
-    if (pose_is_attack(kind))
-        p.shift.y += SPHINX_STRIKE_BACK;
     if (kind == POSE_CROUCH || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
         lean(p, PART_CHEST, 0);
         p.shift.y += SPHINX_CROUCH_BACK;
@@ -52,9 +45,7 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
     }
     if (!pose_is_kick(kind))
         return;
-    // Less raised than a man's thigh: her foreleg springs from far in front of her hips.
     p.part[PART_UPPER_ARM_L] = p.part[PART_THIGH_R];
-    p.part[PART_UPPER_ARM_L].ax *= SPHINX_PAW_RAISE;
     p.part[PART_FOREARM_L] = p.part[PART_SHIN_R];
     p.part[PART_HAND_L] = {0, 0, 0};
     p.part[PART_THIGH_R] = p.part[PART_SHIN_R] = p.part[PART_FOOT_R] = {0, 0, 0};
