@@ -141,6 +141,12 @@ static void load_fighter_constants(const CharacterModule *module, int id, Fighte
         fighter->walk_speed = module->walk_speed;
 }
 
+int character_fighter_tuned(int id, const char *tuning_path, Fighter *fighter)
+{
+    load_fighter_constants(character_modules[id], id, fighter);
+    return read_damage_file(tuning_path, fighter);
+}
+
 // The entry of the module's first step of this kind, as this run reads it; "" for none.
 static const char *load_step_entry(const CharacterModule *module, LoadStepKind kind)
 {
@@ -172,13 +178,15 @@ static int load_character_tail(const CharacterModule *module, int id, int slot)
     if (module->projectile_texture_total)
         projectile_texture_count = PROJECTILE_COUNT_LOADED;
     Fighter *fighter = &fighters[slot];
-    load_fighter_constants(module, id, fighter);
-    if (!load_hit_zones(module, fighter_models[slot]) || !load_figure_posable(module, slot))
+    if (!load_hit_zones(module, fighter_models[slot]) || !load_figure_posable(module, slot)) {
+        load_fighter_constants(module, id, fighter);
         return 1;
-    // The tuning file's result does not stop the load: a missing or incomplete file keeps the
-    // defaults. It only decides whether the file is logged as good.
+    }
+    // The tuning file's result does not stop the load: a missing or incomplete file (or a path
+    // too long to name it) keeps the defaults. It only decides whether the file is logged as good.
     char path[TUNING_PATH_SIZE];
-    int tuned = base_path(path, sizeof path, module->tuning_file) && read_damage_file(path, fighter);
+    const bool named = base_path(path, sizeof path, module->tuning_file);
+    int tuned = character_fighter_tuned(id, named ? path : nullptr, fighter);
     if (tuned && module->tuning_log)
         log_printf("%s", module->tuning_log);
     return 0;

@@ -45,6 +45,10 @@ extern CharacterReaders character_readers;   // tests may swap it; nothing else 
 // Fighter constants, the hit zones and the tuning file. Returns 0, or 1 at the first asset
 // that failed (what was stored before stays); a bad id or slot is refused with 1.
 int load_character(int id, int slot, int alt_skin);
+// A fighter's push-apart sizes and walking step as the fight load gives them: its row's
+// constants, then its tuning file at `tuning_path` (null, missing or short: what the row
+// gave stands). Returns 1 when the tuning file was read whole.
+int character_fighter_tuned(int id, const char *tuning_path, Fighter *fighter);
 // Frees every cached character and summon model and empties the caches.
 void character_models_free();
 
@@ -295,6 +299,9 @@ const SeqBlock *sequencer_find_block(const CharacterSequence *sequence, int acti
 // numbering (add the bank); returns how many were written to out.
 constexpr int SEQ_OUTER_KEYS = 3;
 int sequencer_outer_keys(const SeqBlock *block, int out[SEQ_OUTER_KEYS]);
+// The keys of a block whose step leaves the attack window open, first to last, in the block's
+// own numbering: the keys its blow strikes through. First above last when it never opens.
+void sequencer_window_keys(const SeqBlock *block, int *first, int *last);
 
 // The key-frame step of the fighter's own character (Fighter::character); an unknown id
 // steps nothing.

@@ -55,6 +55,23 @@ static int seq_outer_key_add(const SeqBlock *block, int key, int out[SEQ_OUTER_K
     return count + 1;
 }
 
+void sequencer_window_keys(const SeqBlock *block, int *first, int *last)
+{
+    *first = 1;
+    *last = 0;
+    int window = 0;
+    for (int k = block->lo + 1; k <= block->hi; k++) {
+        window += k == block->lo + 1 ? block->window_first : block->window_later;
+        if (block->window_clear_above && k > block->window_clear_above)
+            window = 0;
+        if (window <= 0)
+            continue;
+        if (*first > *last)
+            *first = k;
+        *last = k;
+    }
+}
+
 int sequencer_outer_keys(const SeqBlock *block, int out[SEQ_OUTER_KEYS])
 {
     int count = 0;

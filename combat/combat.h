@@ -83,6 +83,11 @@ bool fighters_meet(int p);
 // 0 when the bodies do not meet; else the distance between the fighters less half the other's
 // half width, negative when p stands at the greater x.
 f32 fighter_overlap(int p);
+// How far from `other` a fighter walking toward it touches its body and starts to push it.
+f32 fighter_push_reach(const Fighter *other);
+// The closest two fighters come by walking into each other: a walker pushes once inside the
+// other's reach, so it stops at most one of its steps past it.
+f32 fighters_closest_distance(const Fighter *one, const Fighter *two);
 // Whether side p is played by the computer in the current game mode.
 bool fighter_is_cpu_side(int p);
 // The computer's side in a one-player game, -1 in any other mode.
@@ -106,6 +111,13 @@ extern f32 fighter_distance;      // the fighters' distance this tick
 
 // Places the camera for the fight; once per fight tick, also while paused.
 void update_fight_camera();
+// The start values of the camera's height, up vector and yaw, as a round begins.
+void fight_camera_start();
+// Side one's character `one` and side two's `two` standing on the floor `distance` apart about
+// x = 0, facing each other (their other fields cleared), and the camera at its start values as
+// a fight tick places it for them: the view the close-range sheet and tests look through.
+// Reads game_state and paused as the tick does: the caller sets them.
+void fight_camera_face_off(int one, int two, f32 distance);
 
 // ---- summon sequence (summon.cpp, summon_effects.cpp, summon_hit.cpp, summon_draw.cpp) -----
 enum SummonPhase : i32 {

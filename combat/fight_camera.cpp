@@ -150,3 +150,24 @@ void update_fight_camera()
     camera_eye[2] = camera_term + lift + bob;
     camera_centre[2] = lift + CENTRE_HEIGHT + bob;
 }
+
+void fight_camera_start()
+{
+    camera_term = CAMERA_START_TERM;
+    camera_up_z = 1.0f;
+    camera_yaw = CAMERA_START_YAW;
+}
+
+void fight_camera_face_off(int one, int two, f32 distance)
+{
+    const int ids[2] = {one, two};
+    for (int side = 0; side < 2; side++) {
+        fighters[side] = {};
+        fighters[side].character = static_cast<u8>(ids[side]);
+        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
+        fighters[side].facing = side ? 0 : 1;
+    }
+    camera_shake = 0;
+    fight_camera_start();
+    update_fight_camera();
+}

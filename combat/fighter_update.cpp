@@ -6,6 +6,7 @@
 #include "combat/combat_local.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,16 @@ f32 fighter_overlap(int p)
     // KEEP: the half width is halved as a whole number.
     f32 value = std::fabs(f->pos_x - o->pos_x) - static_cast<f32>(o->body_half_width / 2);
     return f->pos_x > o->pos_x ? -value : value;
+}
+
+f32 fighter_push_reach(const Fighter *other)
+{
+    return static_cast<f32>(other->body_half_width);
+}
+
+f32 fighters_closest_distance(const Fighter *one, const Fighter *two)
+{
+    return std::min(fighter_push_reach(two) - one->walk_speed, fighter_push_reach(one) - two->walk_speed);
 }
 
 static void update_clash_flash(int p)
@@ -285,7 +296,7 @@ static void stride(int p, const Stride &s, const ArenaLimits &limits, f32 separa
     Fighter *f = &fighters[p];
     Fighter *o = &fighters[1 - p];
     const bool forward = s.step > 0.0f;
-    const f32 reach = static_cast<f32>(o->body_half_width);
+    const f32 reach = fighter_push_reach(o);
     const bool touching = forward ? f->pos_x >= o->pos_x - reach : f->pos_x <= o->pos_x + reach;
     const bool toward_opponent = forward == (f->facing != 0);
     if (touching && toward_opponent && o->posture != POSTURE_AIR) {

@@ -173,9 +173,7 @@ void reset_round()
     fighters_start();                           // 3, 4. marks, health, heads
     hit_lights_off();                           // 5. lights: the hit light off
     fight_lights_reset();
-    camera_term = CAMERA_START_TERM;            // 6. the fight camera's start values
-    camera_up_z = 1.0f;
-    camera_yaw = CAMERA_START_YAW;
+    fight_camera_start();                       // 6. the fight camera's start values
     round_effects_start();                      // 7. side one's aura, the rain
     skeletons_start();                          // 8. both figures to the idle
     cpu_opponents_reset();                      // 9. the computer's level, reach and memo

@@ -11,6 +11,7 @@
 #include "support/data_set.h"
 #include "support/model_fixtures.h"
 #include "support/test_paths.h"
+#include "tools/databuild/figures/character_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,12 @@ static const bool close_shield[] = {false, true, false, true, false, false, fals
 static_assert(std::size(close_shield) == CHARACTER_COUNT, "one row per character");
 static const int crouch_actions[] = {ACTION_CROUCH, ACTION_GUARD_CROUCH, ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
 
-// Whose hands hold what they fight with (all but the Hydra, whose zones 3 and 4 are necks).
-static const bool close_hands[] = {true, true, true, true, true, true, true, true, true, false, true, true};
-static_assert(std::size(close_hands) == CHARACTER_COUNT, "one row per character");
+// Whether a fighter's hands hold what it fights with: one whose bars show the head in play
+// fights with its heads, its zones 3 and 4 are necks.
+static bool close_hands(int id)
+{
+    return !character_rules_of(id).head_bars;
+}
 
 // One closed part of a figure: its bone and its vertices.
 struct ClosePart {
@@ -64,10 +68,12 @@ struct CloseFigure {
     std::vector<int> head_parts, hand_vertices;
     std::vector<int> shield_parts, leg_vertices;       // the left forearm's parts; thighs and shins
     std::vector<int> body_parts, held_vertices;        // trunk, head and legs; what the hands hold
-    std::vector<int> keys;
+    std::vector<int> keys;                             // its rest keys
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
+    std::vector<int> swing_keys;                        // every key its blows show
+    std::vector<std::vector<f32>> swing_pos;
     std::vector<int> vertex_bone;
-    f32 half_width, walk_speed;
+    Fighter fighter;                                    // its push-apart sizes and tuned step
 };
 
 static int find_root(std::vector<int> &up, int v)
@@ -146,7 +152,7 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
             if (m->bone_a[v] == shin || m->bone_a[v] == s->bones[shin].parent)
                 f->leg_vertices.push_back(v);
         }
-    if (!close_hands[id])
+    if (!close_hands(id))
         return;
     for (int v = 0; v < m->vertex_count; v++)
         for (int z : {3, 4})
@@ -157,7 +163,6 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
 // A hand's own reach from its wrist, in a 20-unit figure: what lies further out is held (a
 // fist closes round its grip and bends round the body by design).
 constexpr f32 CLOSE_HAND_REACH = 2.2f;
-constexpr f32 CLOSE_FIGURE_HEIGHT = 20.0f;
 
 // The parts of the trunk, the head and the legs (every bone not under an upper arm), and the
 // vertices the hands hold past their own reach (m posed: a part keeps its shape in any pose).
@@ -171,7 +176,7 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
     f32 height = 0.0f;
     for (int v = 0; v < m->vertex_count; v++)
         height = std::max(height, m->rest_pos[v][2]);
-    const f32 reach = CLOSE_HAND_REACH * height / CLOSE_FIGURE_HEIGHT;
+    const f32 reach = CLOSE_HAND_REACH * height / FIGURE_HEIGHT;
     for (int v : f->hand_vertices) {
         f32 wrist[3];
         skeleton_bone_point(s, m->bone_a[v], wrist);
@@ -181,17 +186,55 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
     }
 }
 
-// The fighter's half width and walking step as a fight gives them (its tuning file may set
-// the step).
-static void figure_push_sizes(int id, CloseFigure *f)
+// The figure's vertices at a key, 3 a vertex: its front is model -y, turned to face +x as the
+// fight turns side one.
+static std::vector<f32> figure_posed(Model *m, Skeleton *s, int key)
 {
-    const CharacterModule *module = character_modules[id];
-    Fighter fighter = {};
-    fighter.walk_speed = module->walk_speed;
-    const std::string tuning = test_data_set_dir() + "/" + module->tuning_file;
-    read_damage_file(tuning.c_str(), &fighter);
-    f->half_width = module->body_half_width;
-    f->walk_speed = fighter.walk_speed;
+    model_pose_at(m, s, key);
+    std::vector<f32> p(static_cast<size_t>(m->vertex_count) * 3);
+    for (int v = 0; v < m->vertex_count; v++) {
+        p[3 * v] = -m->pos[v][1];
+        p[3 * v + 1] = m->pos[v][0];
+        p[3 * v + 2] = m->pos[v][2];
+    }
+    return p;
+}
+
+// Whether a block's blow is struck from the air: a jumping attack, or a move that takes its
+// fighter off the floor. There the fighter rises on the jump's arc and the camera lifts and
+// draws back with it, so the floor's close range does not show it.
+static bool block_strikes_from_air(const CharacterSequence &sequence, const SeqBlock &block)
+{
+    if (block.action == ACTION_HARD_SWING_AIR || block.action == ACTION_LOW_SWING_AIR || block.action == ACTION_KICK_AIR)
+        return true;
+    for (int i = 0; i < sequence.event_count; i++)
+        if (sequence.events[i].action == block.action && sequence.events[i].code == SEQ_AIRBORNE)
+            return true;
+    return false;
+}
+
+// Every key of the blows a fighter strikes standing or crouched (the blocks whose attack window
+// opens), in every bank they play in.
+static std::set<int> figure_blow_keys(const CharacterSequence &sequence)
+{
+    const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
+    std::set<int> keys;
+    for (int i = 0; i < sequence.block_count; i++) {
+        const SeqBlock &block = sequence.blocks[i];
+        int first, last;
+        sequencer_window_keys(&block, &first, &last);
+        if (first > last || block_strikes_from_air(sequence, block))
+            continue;
+        int outer[SEQ_OUTER_KEYS];
+        const int outer_count = sequencer_outer_keys(&block, outer);
+        for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
+            for (int key = block.lo; key <= block.hi; key++)
+                keys.insert(key + bank);
+            for (int k = 0; k < outer_count; k++)
+                keys.insert(outer[k] + bank);
+        }
+    }
+    return keys;
 }
 
 static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
@@ -209,27 +252,21 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
     const std::set<int> keys = sequence_action_keys(character_modules[id]->sequence,
                                                     std::vector<int>(std::begin(close_actions), std::end(close_actions)));
     f->keys.assign(keys.begin(), keys.end());
-    for (int key : f->keys) {
-        model_pose_at(m, loaded.skeleton, key);
-        std::vector<f32> p(static_cast<size_t>(m->vertex_count) * 3);
-        // The figure's front is model -y; turned to face +x as the fight turns side one.
-        for (int v = 0; v < m->vertex_count; v++) {
-            p[3 * v] = -m->pos[v][1];
-            p[3 * v + 1] = m->pos[v][0];
-            p[3 * v + 2] = m->pos[v][2];
-        }
-        f->pos.push_back(std::move(p));
-    }
+    for (int key : f->keys)
+        f->pos.push_back(figure_posed(m, loaded.skeleton, key));
     figure_body_and_held(id, m, loaded.skeleton, f);
-    figure_push_sizes(id, f);
+    const std::set<int> swings = figure_blow_keys(character_modules[id]->sequence);
+    f->swing_keys.assign(swings.begin(), swings.end());
+    for (int key : f->swing_keys)
+        f->swing_pos.push_back(figure_posed(m, loaded.skeleton, key));
+    f->fighter = {};
+    character_fighter_tuned(id, (test_data_set_dir() + "/" + character_modules[id]->tuning_file).c_str(), &f->fighter);
     return true;
 }
 
-// The closest the two stand: a walker stops pushing once inside the other's half width, at
-// most one of its steps past it.
 static f32 closest(const CloseFigure &a, const CloseFigure &b)
 {
-    return std::min(b.half_width - a.walk_speed, a.half_width - b.walk_speed);
+    return fighters_closest_distance(&a.fighter, &b.fighter);
 }
 
 static f32 dot(const f32 *n, const f32 *p)
@@ -517,43 +554,43 @@ static void camera_globals_restore(const CameraGlobals &g)
     fighter_distance = g.distance;
 }
 
-// The fight's camera for side one's a and side two's b at `distance` about x = 0, as its
-// update leaves it.
+// The fight's camera for side one's a and side two's b at `distance` about x = 0, in a
+// running fight.
 static void camera_place(int a, int b, f32 distance)
 {
-    const int ids[2] = {a, b};
-    for (int side = 0; side < 2; side++) {
-        fighters[side] = {};
-        fighters[side].character = ids[side];
-        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
-        fighters[side].facing = side ? 0 : 1;
-    }
     paused = 0;
     free_camera = 0;
     game_state = STATE_FIGHT;
     stage_id = STAGE_ATHENS;
-    camera_yaw = CAMERA_START_YAW;
-    camera_term = CAMERA_START_TERM;
-    camera_shake = 0;
-    update_fight_camera();
+    fight_camera_face_off(a, b, distance);
 }
 
-// The highest slope of a figure's vertices over its rest keys, placed at x facing +x or -x.
-static f32 figure_top_slope(const CloseFigure &f, f32 x, bool turned)
+// The highest slope of a figure's vertices (or of those of `parts` only) over the poses, placed
+// at x facing +x or -x.
+static f32 figure_top_slope(const CloseFigure &f, const std::vector<std::vector<f32>> &poses, f32 x, bool turned,
+                            const std::vector<int> *parts = nullptr)
 {
+    std::vector<int> vertices;
+    for (size_t i = 0; parts && i < parts->size(); i++)
+        vertices.insert(vertices.end(), f.parts[(*parts)[i]].vertices.begin(), f.parts[(*parts)[i]].vertices.end());
+    if (!parts)
+        for (size_t v = 0; v < f.vertex_bone.size(); v++)
+            vertices.push_back(static_cast<int>(v));
     f32 most = -1e9f;
-    for (const std::vector<f32> &pos : f.pos)
-        for (size_t v = 0; v < pos.size(); v += 3) {
-            const f32 p[3] = {turned ? x - pos[v] : x + pos[v], turned ? -pos[v + 1] : pos[v + 1], pos[v + 2]};
+    for (const std::vector<f32> &pos : poses)
+        for (int v : vertices) {
+            const f32 *q = &pos[3 * v];
+            const f32 p[3] = {turned ? x - q[0] : x + q[0], turned ? -q[1] : q[1], q[2]};
             most = std::max(most, camera_slope(p));
         }
     return most;
 }
 
 // At the closest distance both fighters stand whole on the screen below the life bars: their
-// highest points, through the fight's own camera, stay under the bars' lower edge. The bars
-// are drawn in the eye's frame at their depth through the same projection, so what stands below
-// them does so at every window size the launcher offers.
+// highest points, through the fight's own camera, stay under the bars' lower edge; through
+// every key of their blows their heads do (Polyphemus' head once went off the top of the screen
+// in his overhead blow). The bars are drawn in the eye's frame at their depth through the same
+// projection, so what stands below them does so at every window size the launcher offers.
 TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
 {
     const CameraGlobals kept = camera_globals_keep();
@@ -562,10 +599,14 @@ TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
         for (int b = 0; b < CHARACTER_COUNT; b++) {
             const f32 distance = closest(figures[a], figures[b]);
             camera_place(a, b, distance);
-            EXPECT_LT(figure_top_slope(figures[a], -distance * 0.5f, false), bars)
-                << fighter_name(a) << " (side one) against " << fighter_name(b);
-            EXPECT_LT(figure_top_slope(figures[b], distance * 0.5f, true), bars)
-                << fighter_name(b) << " (side two) against " << fighter_name(a);
+            for (int side = 0; side < 2; side++) {
+                const CloseFigure &f = figures[side ? b : a];
+                const f32 x = side ? distance * 0.5f : -distance * 0.5f;
+                const std::string who = fighter_name(side ? b : a) + (side ? " (side two) against " : " (side one) against ") +
+                                        fighter_name(side ? a : b);
+                EXPECT_LT(figure_top_slope(f, f.pos, x, side != 0), bars) << who;
+                EXPECT_LT(figure_top_slope(f, f.swing_pos, x, side != 0, &f.head_parts), bars) << who << ", its head in its blows";
+            }
         }
     camera_globals_restore(kept);
 }

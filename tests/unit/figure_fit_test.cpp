@@ -131,7 +131,7 @@ static int fronts_meet(const BodyFront &a, const BodyFront &b, f32 distance)
 
 struct FitFighter {
     BodyFront front;
-    f32 half_width, walk_speed;
+    Fighter fighter;   // its push-apart sizes and tuned step
 };
 
 class FigureFit : public ::testing::Test {
@@ -173,22 +173,16 @@ protected:
                 front_add_pose(&out->front, model, body);
             }
         }
-        Fighter fighter = {};
-        fighter.walk_speed = module->walk_speed;
-        const std::string tuning = test_data_set_dir() + "/" + module->tuning_file;
-        read_damage_file(tuning.c_str(), &fighter);
-        out->half_width = module->body_half_width;
-        out->walk_speed = fighter.walk_speed;
+        out->fighter = {};
+        character_fighter_tuned(id, (test_data_set_dir() + "/" + module->tuning_file).c_str(), &out->fighter);
         model_free(model);
         skeleton_blocks_free(skeleton, 1);
         return loaded;
     }
 
-    // The closest the two stand: a walker stops pushing once inside the other's half width,
-    // at most one of its steps past it.
     static f32 closest(const FitFighter &a, const FitFighter &b)
     {
-        return std::min(b.half_width - a.walk_speed, a.half_width - b.walk_speed);
+        return fighters_closest_distance(&a.fighter, &b.fighter);
     }
 };
 ArchiveHandle FigureFit::archive = nullptr;
@@ -212,7 +206,7 @@ TEST_F(FigureFit, NoTwoBodiesMeetAtTheClosestThePushApartAllows)
 TEST_F(FigureFit, EveryBodyKeepsWithinItsHalfWidthOnTheOpponentsSide)
 {
     for (int id = 0; id < CHARACTER_COUNT; id++) {
-        const f32 limit = id == CHARACTER_HYDRA ? 0.0f : fit[id].half_width;
+        const f32 limit = id == CHARACTER_HYDRA ? 0.0f : fit[id].fighter.body_half_width;
         f32 most = *std::max_element(std::begin(fit[id].front.reach), std::end(fit[id].front.reach));
         EXPECT_LE(most, limit) << character_modules[id]->directory;
     }

@@ -62,7 +62,7 @@ TEST(VictoryFacing, TheCameraSeesEveryWinnerFromTheSideOrTheFront)
     ArchiveHandle archive = data_set_archive_open();
     ASSERT_NE(archive, nullptr) << "run the data builder (make test does)";
     for (int c = 0; c < CHARACTER_COUNT; c++) {
-        if (c == CHARACTER_HYDRA)
+        if (!character_rules_of(c).end_poses)   // it stands idle: no win pose to turn
             continue;
         LoadedFigure figure;
         ASSERT_TRUE(figure_of(archive, c, &figure)) << c;

@@ -10,6 +10,8 @@
 #include <vector>
 
 // ---- moves -----------------------------------------------------------------------------
+constexpr f32 SPIN_DROP = 0.8f;   // units of a 20-unit figure
+
 // A cyclic move at phase 0..1 of its loop.
 static FigurePose pose_cycle(PoseKind kind, f32 phase)
 {
@@ -46,6 +48,9 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
         p.shift = {0, -1.0f, -0.6f - 0.4f * std::fabs(c)};
         return p;
     case POSE_SPIN:
+        // Low as it turns: leaning toward the camera its head stood over the life bars.
+        lean(p, PART_CHEST, 15);
+        p.shift.z -= SPIN_DROP;
         arm_r(p, 90, 80, 0, 0, 0);
         arm_l(p, 90, 80, 0, 0, 0);
         lean(p, PART_PELVIS, 0, 0, 360 * phase);
@@ -64,7 +69,6 @@ struct AttackPoses {
 static AttackPoses attack_chop(FigurePose base)
 {
     AttackPoses a = {base, base, base, base};
-    lean(a.wind, PART_CHEST, -10);
     arm_r(a.wind, 165, 5, 0, 40, 20);
     lean(a.strike_from, PART_CHEST, 10);
     arm_r(a.strike_from, 110, 0, 0, 15, -10);
@@ -83,7 +87,7 @@ static AttackPoses attack_thrust()
     FigurePose base = stance();
     AttackPoses a = {base, base, base, base};
     arm_r(a.wind, 70, 30, 0, 90, -70);
-    lean(a.wind, PART_CHEST, 0, 0, 25);
+    lean(a.wind, PART_CHEST, 10, 0, 25);
     for (FigurePose *p : {&a.strike_from, &a.strike_to}) {
         arm_r(*p, 88, 0, 0, 20, 0);
         lean(*p, PART_CHEST, 15, 0, -10);
@@ -102,13 +106,13 @@ static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
 {
     AttackPoses a = {base, base, base, base};
     arm_r(a.wind, pitch - 10, 0, 55 * dir, 20, -20);
-    lean(a.wind, PART_CHEST, 5, 0, 35 * dir);
+    lean(a.wind, PART_CHEST, 10, 0, 35 * dir);
     arm_r(a.strike_from, pitch, 0, 20 * dir, 0, -10);
     lean(a.strike_from, PART_CHEST, 10, 0, 10 * dir);
     arm_r(a.strike_to, pitch, 0, -30 * dir, 0, -10);
     lean(a.strike_to, PART_CHEST, 10, 0, -30 * dir);
     arm_r(a.follow, pitch - 15, 0, -50 * dir, 30, 0);
-    lean(a.follow, PART_CHEST, 5, 0, -35 * dir);
+    lean(a.follow, PART_CHEST, 10, 0, -35 * dir);
     a.strike_from.shift.y = a.strike_to.shift.y = -1.0f;
     return a;
 }
@@ -122,15 +126,28 @@ static AttackPoses attack_rising()
     lean(a.wind, PART_CHEST, 20);
     arm_r(a.strike_from, 95, 0, 0, 0, 0);
     arm_r(a.strike_to, 160, 0, 0, 0, 0);
-    lean(a.strike_to, PART_CHEST, -10);
-    a.strike_to.shift.z = 0.5f;
     arm_r(a.follow, 150, 10, 0, 30, 10);
     return a;
 }
 
-// A kick from a base pose: thigh and shin of the kicking leg chambered, then driven out.
-static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin, f32 step, f32 lean_back)
+// How far a standing kick sinks on its standing knee, degrees (the thigh forward, the shin back
+// twice as far): kicked from a straight leg, the kicker's head stood over the life bars at
+// the closest distance.
+constexpr f32 KICK_SINK = 30.0f;
+
+static void kick_sink(FigurePose &p)
 {
+    turn(p, PART_THIGH_L, KICK_SINK);
+    turn(p, PART_SHIN_L, -2 * KICK_SINK);
+    turn(p, PART_FOOT_L, KICK_SINK);
+    p.shift.z -= 2 * STOOP_LEG * (1 - std::cos(KICK_SINK * TWO_PI / 360));
+}
+
+// A kick from a base pose: thigh and shin of the kicking leg chambered, then driven out.
+static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin, f32 step, f32 lean_back, bool sink)
+{
+    if (sink)
+        kick_sink(base);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, chamber);
     turn(a.wind, PART_SHIN_R, -110);
@@ -225,11 +242,11 @@ static AttackPoses attack_poses(PoseKind kind)
     case POSE_RISING: return attack_rising();
     case POSE_SLASH_CROUCH: return attack_slash(crouch(), 70, 1);
     case POSE_SLASH_AIR: return attack_slash(tuck(), 60, 1);
-    case POSE_KICK: return attack_kick(stance(), 85, 90, -10, 1.5f, 20);
-    case POSE_KICK_HIGH: return attack_kick(stance(), 95, 110, 0, 2.5f, 30);
-    case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 85, 0, 1.0f, 5);
+    case POSE_KICK: return attack_kick(stance(), 85, 90, -10, 1.5f, 20, true);
+    case POSE_KICK_HIGH: return attack_kick(stance(), 95, 110, 0, 2.5f, 30, true);
+    case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 85, 0, 1.0f, 5, false);
     case POSE_SWEEP: return attack_sweep();
-    case POSE_KICK_AIR: return attack_kick(tuck(), 60, 50, 0, 0.5f, 10);
+    case POSE_KICK_AIR: return attack_kick(tuck(), 60, 50, 0, 0.5f, 10, false);
     case POSE_CAST: return attack_cast();
     case POSE_STOMP: return attack_stomp();
     default: return attack_leap();

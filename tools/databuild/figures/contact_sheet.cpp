@@ -355,56 +355,61 @@ static bool cast_record(const std::string &path)
 }
 
 // ---- the close-range sheet ----------------------------------------------------------------
-// Every pair as the fight shows it at the closest distance the push-apart allows: a row per
-// side-one fighter standing and one crouched, a column per side-two fighter, each cell the
-// fight's own camera and projection drawn at 640 x 480 and averaged down to half, with the
-// arena behind and a dark line where the life bars' frames end.
+// Every pair as the fight shows it at the closest distance the push-apart allows: two rows per
+// side-one fighter, standing and crouched face to face on the left, and on the right landing its
+// overhead blow (HARD SWING, where its window closes) on the other standing and crouched; a
+// column per side-two fighter in each half. Each cell is the fight's own camera and projection
+// drawn at 640 x 480 and averaged down to half, with the arena behind and a dark line where the
+// life bars' frames end.
 constexpr int CLOSE_CELL_W = 320, CLOSE_CELL_H = 240;   // drawn at twice this size
 constexpr int CLOSE_STAGE = STAGE_ATHENS;
 static const u8 close_bar_line[3] = {20, 20, 20};
+// What side one does in a cell; side two stands, or crouches in the crouched rows.
+enum CloseRow : u8 {
+    CLOSE_STANDING,
+    CLOSE_CROUCHED,
+    CLOSE_STRIKING,
+    CLOSE_STRIKING_LOW,
+    CLOSE_ROWS
+};
 
-// The closest the two stand: a walker stops pushing once inside the other's half width, at
-// most one of its steps past it (its tuned step, from the data set's tuning file).
+// The closest the two stand, as the push-apart gives it for their tuned steps (from the data
+// set's tuning files).
 static f32 close_distance(const char *data_dir, int a, int b)
 {
-    f32 step[2];
+    Fighter sides[2] = {};
     for (int side = 0; side < 2; side++) {
-        const CharacterModule *module = character_modules[side ? b : a];
-        Fighter fighter = {};
-        fighter.walk_speed = module->walk_speed;
-        read_damage_file((std::string(data_dir) + "/" + module->tuning_file).c_str(), &fighter);
-        step[side] = fighter.walk_speed;
+        const int id = side ? b : a;
+        character_fighter_tuned(id, (std::string(data_dir) + "/" + character_modules[id]->tuning_file).c_str(),
+                                &sides[side]);
     }
-    return std::min(character_modules[b]->body_half_width - step[0], character_modules[a]->body_half_width - step[1]);
+    return fighters_closest_distance(&sides[0], &sides[1]);
 }
 
-// The key a rest action shows held: the standing idle's first, the crouch's last (a fighter
-// with no crouch stands).
-static int close_key(int id, bool crouched)
+// The key a row shows held: the standing idle's first, the crouch's last (a fighter with no
+// crouch stands), the overhead blow's last key of its open window (one with none stands).
+static int close_key(int id, CloseRow row)
 {
     const CharacterSequence *sequence = &character_modules[id]->sequence;
     const SeqBlock *crouch = sequencer_find_block(sequence, ACTION_CROUCH);
-    if (crouched && crouch)
+    if (row == CLOSE_CROUCHED && crouch)
         return crouch->hi;
+    const SeqBlock *blow = sequencer_find_block(sequence, ACTION_HARD_SWING);
+    int first = 1, last = 0;
+    if ((row == CLOSE_STRIKING || row == CLOSE_STRIKING_LOW) && blow)
+        sequencer_window_keys(blow, &first, &last);
+    if (first <= last)
+        return last;
     const SeqBlock *idle = sequencer_find_block(sequence, ACTION_IDLE);
     return idle ? idle->lo : 0;
 }
 
-// The fight's camera for the two placed `distance` apart about x = 0, as its update leaves it.
+// The fight's camera for the two placed `distance` apart about x = 0.
 static FigureShot close_shot(int a, int b, f32 distance)
 {
-    const int ids[2] = {a, b};
-    for (int side = 0; side < 2; side++) {
-        fighters[side] = {};
-        fighters[side].character = ids[side];
-        fighters[side].pos_x = side ? distance * 0.5f : -distance * 0.5f;
-        fighters[side].facing = side ? 0 : 1;
-    }
     game_state = STATE_FIGHT;
     stage_id = CLOSE_STAGE;
-    camera_yaw = CAMERA_START_YAW;
-    camera_term = CAMERA_START_TERM;
-    update_fight_camera();
+    fight_camera_face_off(a, b, distance);
     FigureShot shot = {CLOSE_CELL_W, CLOSE_CELL_H, {}, {}, 0, {0.3f, -1.0f, 0.8f}, SHEET_AMBIENT, SHEET_DIFFUSE};
     for (int k = 0; k < 3; k++) {
         shot.eye[k] = camera_eye[k];
@@ -421,22 +426,24 @@ static int close_bar_row()
     return static_cast<int>((1.0f - share) * 0.5f * CLOSE_CELL_H);
 }
 
-static void close_cell(Sheet *sheet, FigureModel *left, FigureModel *right, int a, int b, bool crouched,
+static void close_cell(Sheet *sheet, FigureModel *left, FigureModel *right, int a, int b, CloseRow row,
                        const FigureArena *arena, const char *data_dir)
 {
     f32 distance = close_distance(data_dir, a, b);
-    figure_render_pose(left, close_key(a, crouched));
-    figure_render_pose(right, close_key(b, crouched));
+    figure_render_pose(left, close_key(a, row));
+    const bool low = row == CLOSE_CROUCHED || row == CLOSE_STRIKING_LOW;
+    figure_render_pose(right, close_key(b, low ? CLOSE_CROUCHED : CLOSE_STANDING));
     FigureInScene pair[2] = {{left, {-distance * 0.5f, 0, 0, 0, 0, 90}, 0.0f},
                              {right, {distance * 0.5f, 0, 0, 0, 0, 270}, 0.0f}};
     FigureShot shot = close_shot(a, b, distance);
     std::vector<u8> cell;
     figure_render_draw_scene(pair, 2, &shot, arena, &cell);
-    int x0 = b * CLOSE_CELL_W, y0 = (2 * a + (crouched ? 1 : 0)) * CLOSE_CELL_H;
+    const bool striking = row == CLOSE_STRIKING || row == CLOSE_STRIKING_LOW;
+    int x0 = ((striking ? CHARACTER_COUNT : 0) + b) * CLOSE_CELL_W, y0 = (2 * a + (low ? 1 : 0)) * CLOSE_CELL_H;
     sheet_put(sheet, x0, y0, CLOSE_CELL_W, CLOSE_CELL_H, cell);
-    u8 *row = &sheet->rgb[(static_cast<size_t>(y0 + close_bar_row()) * sheet->width + x0) * 3];
+    u8 *bar = &sheet->rgb[(static_cast<size_t>(y0 + close_bar_row()) * sheet->width + x0) * 3];
     for (int x = 0; x < CLOSE_CELL_W; x++)
-        std::copy(close_bar_line, close_bar_line + 3, row + 3 * x);
+        std::copy(close_bar_line, close_bar_line + 3, bar + 3 * x);
 }
 
 static bool close_range_sheet(const std::string &path, const char *data_dir)
@@ -452,11 +459,11 @@ static bool close_range_sheet(const std::string &path, const char *data_dir)
             if (!figure_render_load(&sides[side][id], &source, archive_entries))
                 return false;
         }
-    Sheet sheet = sheet_new(CHARACTER_COUNT * CLOSE_CELL_W, 2 * CHARACTER_COUNT * CLOSE_CELL_H);
+    Sheet sheet = sheet_new(2 * CHARACTER_COUNT * CLOSE_CELL_W, 2 * CHARACTER_COUNT * CLOSE_CELL_H);
     for (int a = 0; a < CHARACTER_COUNT; a++)
         for (int b = 0; b < CHARACTER_COUNT; b++)
-            for (bool crouched : {false, true})
-                close_cell(&sheet, &sides[0][a], &sides[1][b], a, b, crouched, &arena, data_dir);
+            for (int row = 0; row < CLOSE_ROWS; row++)
+                close_cell(&sheet, &sides[0][a], &sides[1][b], a, b, static_cast<CloseRow>(row), &arena, data_dir);
     for (int id = 0; id < CHARACTER_COUNT; id++)
         for (int side = 0; side < 2; side++)
             figure_render_free(&sides[side][id]);

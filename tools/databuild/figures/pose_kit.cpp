@@ -297,13 +297,32 @@ static const RestStoop rest_stoops[] = {
     {15, 0, 0},       // Atropos
 };
 static_assert(std::size(rest_stoops) == CHARACTER_COUNT, "one row per character");
-// A thigh's and a shin's length in units of a 20-unit figure: how far bent knees lower it.
-constexpr f32 STOOP_LEG = 4.6f;
 constexpr f32 STOOP_SIT_BACK = 0.5f;
 
+// The rest poses, the dashes and the blows struck standing: a blow struck from a stance
+// upright again put the striker's head over the life bars.
 static bool pose_stands_at_rest(PoseKind kind)
 {
-    return kind == POSE_IDLE || kind == POSE_WALK || kind == POSE_WALK_BACK || kind == POSE_GUARD || kind == POSE_BLOCK;
+    switch (kind) {
+    case POSE_IDLE:
+    case POSE_WALK:
+    case POSE_WALK_BACK:
+    case POSE_GUARD:
+    case POSE_BLOCK:
+    case POSE_DASH:
+    case POSE_DASH_BACK:
+    case POSE_SPIN:
+    case POSE_CHARGE:
+    case POSE_FLURRY:
+    case POSE_CHOP:
+    case POSE_THRUST:
+    case POSE_SLASH:
+    case POSE_BACKSLASH:
+    case POSE_RISING:
+    case POSE_CAST:
+    case POSE_STOMP: return true;
+    default: return false;
+    }
 }
 
 static void turn_more(FigurePose &p, FigurePart part, f32 pitch)
@@ -334,26 +353,6 @@ void rest_stoop(FigurePose &p, int id, PoseKind kind)
 }
 
 // ---- moves and their keys ----------------------------------------------------------------
-// The keys of a block whose step raises active_window, as the sequencer's window columns
-// leave it after the step to each key.
-static void block_window(const SeqBlock &block, int *a0, int *a1)
-{
-    *a0 = 1;
-    *a1 = 0;
-    int window = 0;
-    for (int k = block.lo + 1; k <= block.hi; k++) {
-        window += k == block.lo + 1 ? block.window_first : block.window_later;
-        if (block.window_clear_above && k > block.window_clear_above)
-            window = 0;
-        if (window > 0 && *a0 > *a1) {
-            *a0 = k;
-            *a1 = k;
-        } else if (window > 0) {
-            *a1 = k;
-        }
-    }
-}
-
 // Where a move without window columns strikes: its second key up to its middle.
 static void guessed_window(int lo, int hi, int *a0, int *a1)
 {
@@ -377,7 +376,7 @@ std::vector<PosedMove> character_moves(int id)
         PosedMove move = {b.action, b.lo, b.hi, 1, 0, (b.flags & SEQ_FIXED_KEYS) != 0, {}, 0, false};
         move.outer_count = sequencer_outer_keys(&b, move.outer);
         move.ends_past_in_full = !(b.flags & SEQ_LOOP) && (b.end & END_PHASE_ONE) && !(b.end & (END_HOLD | END_TO_KEY));
-        block_window(b, &move.a0, &move.a1);
+        sequencer_window_keys(&b, &move.a0, &move.a1);
         if (move.a0 > move.a1)
             guessed_window(b.lo, b.hi, &move.a0, &move.a1);
         moves.push_back(move);

@@ -91,9 +91,12 @@ FigurePose tuck();
 FigurePose guard(FigurePose p);
 FigurePose lying();
 FigurePose sitting_up();
-// Character id's stand, walk and guard lowered to its own rest height (knees bent, the chest
-// and the head bowed), so that its head stays below the life bars at the closest distance.
+// Character id's stand, walk and guard, and the blows it strikes standing, lowered to its own
+// rest height (knees bent, the chest and the head bowed), so that its head stays below the life
+// bars at the closest distance.
 void rest_stoop(FigurePose &p, int id, PoseKind kind);
+// A thigh's and a shin's length in units of a 20-unit figure: how far bent knees lower it.
+constexpr f32 STOOP_LEG = 4.6f;
 
 // ---- moves and their keys ----------------------------------------------------------------
 struct PosedMove {
