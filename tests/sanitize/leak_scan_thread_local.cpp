@@ -11,20 +11,21 @@
 #include <cstdlib>
 
 constexpr size_t BLOCK_SIZE = 24;       // as thread_local_library.cpp's block
-constexpr uintptr_t PAGE_SIZE = 4096;
+constexpr uintptr_t PAGE_BYTES = 4096;
 constexpr int STEER_TRIES = 1 << 16;
 constexpr int SKIPPED = 77;
 
-// Chunks of one size come from the allocator downwards through each batch, so the block of
-// the next allocation sits one chunk below the last: stop when that place starts 16 bytes into
+// The allocator hands out chunks of one size downwards through each batch, so the next one
+// most likely lies one step below the last: take chunks until that place starts 16 bytes into
 // a page. The chunks taken are kept, so that none is handed out again.
 static bool heap_steer_next_block()
 {
-    static void *kept[STEER_TRIES];
+    static uintptr_t kept[STEER_TRIES];
+    kept[0] = reinterpret_cast<uintptr_t>(malloc(BLOCK_SIZE));
     for (int i = 1; i < STEER_TRIES; ++i) {
-        kept[i] = malloc(BLOCK_SIZE);
-        uintptr_t gap = reinterpret_cast<uintptr_t>(kept[i - 1]) - reinterpret_cast<uintptr_t>(kept[i]);
-        if (kept[i - 1] && (reinterpret_cast<uintptr_t>(kept[i]) - gap) % PAGE_SIZE == 16)
+        kept[i] = reinterpret_cast<uintptr_t>(malloc(BLOCK_SIZE));
+        uintptr_t step = kept[i - 1] - kept[i];
+        if ((kept[i] - step) % PAGE_BYTES == 16)
             return true;
     }
     return false;
@@ -45,7 +46,7 @@ int main(int argc, char **argv)
     if (!thread_local_block || !heap_steer_next_block())
         return SKIPPED;
     uintptr_t block = reinterpret_cast<uintptr_t>(thread_local_block());
-    if (block % PAGE_SIZE != 16) {
+    if (block % PAGE_BYTES != 16) {
         fprintf(stderr, "the block came at %#lx\n", static_cast<unsigned long>(block));
         return SKIPPED;
     }
