@@ -4,9 +4,6 @@
 ifeq ($(SANITIZE),1)
 BUILD       ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVROSK_SANITIZE=ON
-# llvmpipe draws in the test's own thread: with its rasteriser threads alive at exit,
-# LeakSanitizer's tracer dies with signal 11 while it stops them, and a passed test fails.
-TEST_ENV    := LP_NUM_THREADS=0
 endif
 BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
@@ -23,7 +20,7 @@ run: data
 # of its own. Then the data set goes to the player's $(BUILD)/data (settings there are kept),
 # and the fuzz targets run from seeds cut from it.
 test: build fuzz-build
-	cd $(BUILD) && env -u DISPLAY $(TEST_ENV) ctest -L 'unit|gl|xvfb' -LE fuzz -j$(JOBS) --output-on-failure
+	cd $(BUILD) && env -u DISPLAY ctest -L 'unit|gl|xvfb' -LE fuzz -j$(JOBS) --output-on-failure
 	scripts/install-data $(BUILD)/data-set $(BUILD)
 	cd $(FUZZ_BUILD) && env -u DISPLAY ctest -L fuzz -j$(JOBS) --output-on-failure
 
