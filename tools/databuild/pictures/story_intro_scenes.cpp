@@ -46,7 +46,7 @@ const SceneRow intro_scenes[] = {
     // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
     // where no fire burns for him, climbing the steps up the mountain toward his father.
     {"intro/olimpo01.tga", BACKDROP_OLYMPUS, -1, {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
-     view(0.4f, 0.0f, -0.3f, 0.8f)},
+     view(0.7f, 0.0f, -0.3f, 0.8f)},
     {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 125), 2 * STEP_RISE), END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.0f, 0.0f, 0.12f, 0.35f)},
 
