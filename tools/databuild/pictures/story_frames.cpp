@@ -84,6 +84,15 @@ static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band
 constexpr f32 STORY_OWN_GROUND_REACH = 0.25f;   // the own ground's reach past the cast, picture sizes
 constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window and the quad's edges
 
+// How far inside an edge of a ground of its own the ground falls to nothing: the vignette's
+// reach along an edge the screen also shows against black (over black that is the vignette,
+// and over the picture under it the two grounds melt into each other instead of meeting in a
+// dark band), a sliver elsewhere.
+static f32 own_ground_fall(u8 panel, u8 edge)
+{
+    return panel & edge ? SCENE_FINISH_REACH : STORY_OWN_GROUND_EDGE;
+}
+
 // A picture drawn over one that fades first keeps a ground of its own: its figures over the
 // ground of the picture it lies over, opaque round the cast and fading out softly past it, so
 // it meets that picture while both show and still stands on something once it is gone.
@@ -102,12 +111,15 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
     const SceneWindow &seen = shape.frame.seen;
     const SceneWindow inner = {std::max(seen.u0, STORY_OWN_GROUND_EDGE), std::min(seen.u1, 1.0f - STORY_OWN_GROUND_EDGE),
                                std::max(window.v0, STORY_OWN_GROUND_EDGE), std::min(window.v1, 1.0f - STORY_OWN_GROUND_EDGE)};
+    const u8 panel = shape.frame.panel;
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             f32 u = (x + 0.5f) / width, v = (y + 0.5f) / height;
             f32 off = std::max({cast->u0 - u, u - cast->u1, cast->v0 - v, v - cast->v1, 0.0f});
-            f32 out = std::max({inner.u0 - u, u - inner.u1, inner.v0 - v, v - inner.v1});
-            f32 a = (1.0f - paint_smooth(0.0f, STORY_OWN_GROUND_REACH, off)) * (1.0f - paint_smooth(-STORY_OWN_GROUND_EDGE, 0.0f, out));
+            // How far past the start of the nearest edge's fall, 1 at the edge of what shows.
+            f32 out = std::max({(inner.u0 - u) / own_ground_fall(panel, PANEL_LEFT), (u - inner.u1) / own_ground_fall(panel, PANEL_RIGHT),
+                                (inner.v0 - v) / own_ground_fall(panel, PANEL_TOP), (v - inner.v1) / own_ground_fall(panel, PANEL_BOTTOM)});
+            f32 a = (1.0f - paint_smooth(0.0f, STORY_OWN_GROUND_REACH, off)) * (1.0f - paint_smooth(-1.0f, 0.0f, out));
             (*rgba)[(static_cast<size_t>(y) * width + x) * 4 + 3] = static_cast<u8>(255.0f * a);
         }
     return true;
@@ -127,7 +139,9 @@ bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool 
                                                  : scene_render(row, width, height, &window, over, &rgba, &fell, figures);
     if (!made)
         return false;
-    scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window);
+    // A ground of its own is finished by its own fall (story_own_ground), not darkened.
+    if (frame.ground != STORY_GROUND_OWN)
+        scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window);
     if (cast)
         *cast = fell;
     *out = paint_canvas(width, height, paint_rgb(0, 0, 0));

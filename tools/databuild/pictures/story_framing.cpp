@@ -52,6 +52,7 @@ struct Seen {
     bool opening = false;                    // an ending's first picture
     SceneWindow slide_window = {0, 1, 0, 1};  // what of it shows then, at every such line
     bool on_screen = false;
+    int arrived = -1;                  // the walk's tick it first stood side by side with others
     SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
     f32 shade_v0 = 1, shade_v1 = 0;
     f32 need_w = 0, need_h = 0;     // the largest it stands on the screen, pixels
@@ -62,6 +63,7 @@ struct Seen {
 };
 
 static std::vector<Seen> seen;
+static int walk_ticks;   // the ticks observed over all the walks
 
 static Seen &seen_of(const char *entry)
 {
@@ -113,13 +115,17 @@ static SceneWindow window_on(const StoryRect &whole, const StoryRect &drawn, con
 
 // Pictures with figures shown side by side share the screen by their middles: each keeps the
 // part nearer its own middle than any other's, so no figure stands on another's. A picture
-// on its way out gives way to what replaces it.
-static void cell_of(const std::vector<OnScreen> &shown, size_t i, f32 *x0, f32 *x1)
+// on its way out gives way to what replaces it. Figures laid into a scene (`laid_in`: over a
+// ground) keep their places when others are laid in after them: those step in front.
+static void cell_of(const std::vector<OnScreen> &shown, size_t i, bool laid_in, f32 *x0, f32 *x1)
 {
     *x0 = -1e9f, *x1 = 1e9f;
     f32 mine = (shown[i].whole.left + shown[i].whole.right) * 0.5f;
+    int arrived = seen_of(shown[i].entry).arrived;
     for (size_t j = 0; j < shown.size(); j++) {
         if (j == i || shown[j].alpha < SIDE_BY_SIDE || shown[j].fading_out || !has_cast(shown[j].entry))
+            continue;
+        if (laid_in && seen_of(shown[j].entry).arrived > arrived)
             continue;
         const StoryRect &a = shown[i].drawn, &b = shown[j].drawn;
         if (a.right <= b.left || b.right <= a.left)
@@ -232,8 +238,14 @@ static void slide_note(Seen *s, const OnScreen &o, const StoryRect &room, bool o
 static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment, bool opening = false)
 {
     f32 top = 0.0f;
-    for (const OnScreen &o : shown)
+    walk_ticks++;
+    // Every picture's record before any is held (cell_of reads the others'), and its arrival.
+    for (const OnScreen &o : shown) {
         top = std::max(top, o.alpha);
+        Seen &s = seen_of(o.entry);
+        if (s.arrived < 0 && o.alpha >= SIDE_BY_SIDE)
+            s.arrived = walk_ticks;
+    }
     StoryRect room = free_screen(ending), lines = story_lines_band();
     for (size_t i = 0; i < shown.size(); i++) {
         const OnScreen &o = shown[i];
@@ -259,7 +271,7 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
             continue;
         f32 x0 = -1e9f, x1 = 1e9f;
         if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
-            cell_of(shown, i, &x0, &x1);
+            cell_of(shown, i, s.over_ground, &x0, &x1);
         // The cast is framed into the whole picture: a picture in two halves shows its other
         // half a page later, and the figures standing there wait for it.
         SceneWindow w = window_on(o.whole, o.whole, room, x0, x1);
@@ -401,6 +413,7 @@ const std::vector<StoryQuadShape> &story_quad_shapes()
     if (!shapes.empty())
         return shapes;
     seen.clear();
+    walk_ticks = 0;
     for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON})
         quad_script_walk(kind);
     for (int id = 0; id < CHARACTER_COUNT; id++)

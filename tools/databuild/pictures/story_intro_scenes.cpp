@@ -46,23 +46,25 @@ const SceneRow intro_scenes[] = {
     // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
     // where no fire burns for him, climbing the steps up the mountain toward his father.
     {"intro/olimpo01.tga", BACKDROP_OLYMPUS, -1, {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
-     view(0.4f, 0.0f, -0.3f, 0.8f)},
+     view(0.7f, 0.0f, -0.3f, 0.8f)},
     {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 125), 2 * STEP_RISE), END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.0f, 0.0f, 0.12f, 0.35f)},
 
     // The hall of the gods, its throne taken: Ares sits on it, the throne sized to him, his
-    // own picture laid over the empty hall; Hades, come up from his dark hall, Apollo with his
-    // lyre and Artemis with her bow stand stock still before it. Each god's picture shares the
-    // screen with the others as the hall draws back, so each stands square in its own part.
+    // own picture laid over the empty hall; nearest, on the left, Hades, come up from his dark
+    // hall, with the twins Apollo and his lyre and Artemis and her bow, all three facing out
+    // of the picture. Artemis' and Apollo's own pictures are left empty: squeezed between Ares
+    // and the screen's edge as the hall draws back, each would have a sliver of the screen.
+    // Each picture shares the screen with the others, so each stands square in its own part.
     {"intro/olimpo03.tga", BACKDROP_HALL, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
     {"intro/ares01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
      HERO},
-    {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {posed(WHO_ARTEMIS, SCENE_STAND, 0, 0, -80), END_OF_CAST},
-     {NO_PROPS}, FRONT},
-    {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {posed(WHO_APOLLO, SCENE_STAND, 0, 0, 80), END_OF_CAST}, {NO_PROPS},
-     FRONT},
-    {"intro/hades01.tga", BACKDROP_CLEAR, -1, {posed(WHO_HADES, SCENE_STAND, 0, 0, 60), END_OF_CAST}, {NO_PROPS},
-     FRONT},
+    {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
+    {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
+    {"intro/hades01.tga", BACKDROP_CLEAR, -1,
+     {posed(WHO_HADES, SCENE_STAND, -8.5f, -1, 20), posed(WHO_APOLLO, SCENE_STAND, 0, 2, 10), posed(WHO_ARTEMIS, SCENE_STAND, 7.5f, 2, -20),
+      END_OF_CAST},
+     {NO_PROPS}, HERO},
 
     // Zeus risen in anger on the left, his bolt high; Hera steps in between him and Ares, her
     // hand raised to Zeus. His picture lies over hers: each keeps to its own side.
@@ -71,22 +73,23 @@ const SceneRow intro_scenes[] = {
     {"intro/hera02.tga", BACKDROP_CLEAR, -1, {posed(WHO_HERA, SCENE_SPEAK, 0, 0, -35), END_OF_CAST}, {NO_PROPS},
      FRONT},
 
-    // "The last to stand would choose who rules Olympus": the empty throne on the peak, right
-    // of the middle, where the champions of the next picture leave it in sight.
+    // "The last to stand would choose who rules Olympus": the empty throne on the peak, on the
+    // right, where the champions of the next picture, laid over the left, leave it in sight.
     {"intro/olimpo02.tga", BACKDROP_OLYMPUS, -1, {END_OF_CAST}, {prop(PROP_THRONE, 0, 0, 0, -15, 1.5f), NO_PROPS},
-     view(0.85f, -0.17f)},
+     view(0.85f, -0.36f)},
 
-    // Both sides call their champions: on the left Zeus sends Hermes running with word to the
-    // Greeks; to the right Ares with his spear up, and before him those who answered him: Medusa,
-    // Hippolyte, the Minotaur, the Sphinx and the Hydra. Close together on a round dais of their
-    // own, which stays under them when the mountain behind fades first; above the narration.
+    // Both sides call their champions, close together on a round dais of their own (which
+    // stays under them when the mountain behind fades first), above the narration: at the
+    // back Zeus on the left points his word out to the heroes, and to the right Ares with his
+    // spear up, the Minotaur and the Hydra; before them those who answered Ares: Hippolyte, his
+    // daughter, Medusa and the Sphinx. Two rows, so each stands as large as the part of the
+    // picture left of the throne allows.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_ZEUS, SCENE_POINT, -12, 10, -40, 1.1f), posed(WHO_HERMES, SCENE_WALK, -17, -5, -60),
-      moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, -3, -4, 20),
-      posed(CHARACTER_ARES, SCENE_RAISE, 4, 12, -10, 1.1f), moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, 5, -7, -20),
-      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 12, 1, -30),
-      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 17, 13, -50), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 21, 24, -40)},
-     {prop(PROP_PLINTH, 2, 8, 0, 0, 3.4f), NO_PROPS}, view(1.2f, 0.0f, 0.02f, 0.15f)},
+     {posed(WHO_ZEUS, SCENE_POINT, -14, 2, -30, 1.1f), posed(CHARACTER_ARES, SCENE_RAISE, -3, 5, -10, 1.1f),
+      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 6, 7, -25), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 14, 8, -35),
+      moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -6.5f, -5.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 0, -4, 15),
+      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 12, -6, -10), END_OF_CAST},
+     {prop(PROP_PLINTH, 0, 1, 0, 0, 3.4f), NO_PROPS}, view(1.05f, 0.0f, 0.02f, 0.15f)},
 
     // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
     // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
