@@ -14,19 +14,19 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {prop(PROP_BRAZIER, -20, 16, 0, 0, 0.8f), NO_PROPS},
      LEVEL},
-    // King of Iolcus: Jason on his father's throne, Medea at his side, his people cheering him,
-    // Hera watching over the city from the back of the hall.
+    // King of Iolcus: Jason on his father's throne, Medea at his side, Hera standing behind
+    // them, three of his people cheering their king close round the throne (a wide plaza left
+    // the king and his queen small, a third of the screen bare floor before them).
     {"finales/jasonf2.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_JASON, SCENE_ENTHRONED, -4, 10, 10),
-      posed(WHO_MEDEA, SCENE_STAND, 10, 8, -25),
-      posed(WHO_HERA, SCENE_STAND, 20, 22, -35, 1.1f),
-      posed(WHO_MAN, SCENE_CHEER, -22, -4, 50, 0.95f),
-      posed(WHO_WOMAN, SCENE_CHEER, -12, -10, 35, 0.95f),
-      posed(WHO_CHILD, SCENE_CHEER, 12, -10, -35),
-      posed(WHO_MAN, SCENE_CHEER, 30, -6, -55, 0.95f, 1),
+     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0),
+      posed(WHO_MEDEA, SCENE_STAND, 13, 6, -25),
+      posed(WHO_HERA, SCENE_STAND, -14, 14, 20, 1.1f),
+      posed(WHO_MAN, SCENE_CHEER, -19, 2, 45, 0.95f),
+      posed(WHO_WOMAN, SCENE_CHEER, 21, 1, -45, 0.95f),
+      posed(WHO_CHILD, SCENE_CHEER, -12, -4, 30),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.0f, 0, 0.12f)},
 
     // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
     // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
