@@ -219,7 +219,7 @@ const SceneRow ending_scenes[] = {
 
     // The Sphinx asks Zeus her riddle; he smiles on his throne.
     {"finales/esfingef1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_SPHINX, SCENE_STAND, -7, 0, 50),
+     {posed(CHARACTER_SPHINX, SCENE_STAND, -10, 0, 50),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 6, -45, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
