@@ -69,10 +69,10 @@ const SceneRow ending_scenes[] = {
     {"finales/atalantaf1.jpg", BACKDROP_ARENA, STAGE_ARCADIA,
      {posed(CHARACTER_ATALANTA, SCENE_SPEAK, -4, 0, 55),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -45, 1.1f),
-      posed(WHO_ARTEMIS, SCENE_STAND, -18, 8, 40),
+      posed(WHO_ARTEMIS, SCENE_STAND, -15, 8, 40),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.1f, 0, 0.15f)},
+     view(1.3f, 0, 0.0f)},
     // Back in the woods: Atalanta runs ahead, Hippomenes walks beside her, a traveller stops
     // among the trees to watch the huntress go by.
     {"finales/atalantaf2.jpg", BACKDROP_WOOD, -1,
