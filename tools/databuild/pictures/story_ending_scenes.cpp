@@ -239,9 +239,10 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
-    // Asleep among the trees and reeds of Lerna by the water, its heads laid down.
+    // Asleep among the trees and reeds of Lerna by the water, its heads laid down; it lies
+    // turned into the picture, since lying across it its sprawl took the part's width and left it small.
     {"finales/hidraf2.jpg", BACKDROP_WOOD, -1,
-     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 30),
+     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 75),
       END_OF_CAST},
      {prop(PROP_TREE, -26, 20, 0, 0, 1.1f), prop(PROP_TREE, 26, 24, 0, 60, 1.2f), prop(PROP_ROCK, 16, -4, 0, 0, 0.5f), NO_PROPS},
      LEVEL},
