@@ -14,19 +14,19 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {prop(PROP_BRAZIER, -20, 16, 0, 0, 0.8f), NO_PROPS},
      LEVEL},
-    // King of Iolcus: Jason on his father's throne, Medea at his side, his people cheering him,
-    // Hera watching over the city from the back of the hall.
+    // King of Iolcus: Jason on his father's throne, Medea at his side, Hera standing behind
+    // them, three of his people cheering their king close round the throne (a wide plaza left
+    // the king and his queen small, a third of the screen bare floor before them).
     {"finales/jasonf2.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_JASON, SCENE_ENTHRONED, -4, 10, 10),
-      posed(WHO_MEDEA, SCENE_STAND, 10, 8, -25),
-      posed(WHO_HERA, SCENE_STAND, 20, 22, -35, 1.1f),
-      posed(WHO_MAN, SCENE_CHEER, -22, -4, 50, 0.95f),
-      posed(WHO_WOMAN, SCENE_CHEER, -12, -10, 35, 0.95f),
-      posed(WHO_CHILD, SCENE_CHEER, 12, -10, -35),
-      posed(WHO_MAN, SCENE_CHEER, 30, -6, -55, 0.95f, 1),
+     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0),
+      posed(WHO_MEDEA, SCENE_STAND, 13, 6, -25),
+      posed(WHO_HERA, SCENE_STAND, -14, 14, 20, 1.1f),
+      posed(WHO_MAN, SCENE_CHEER, -19, 2, 45, 0.95f),
+      posed(WHO_WOMAN, SCENE_CHEER, 21, 1, -45, 0.95f),
+      posed(WHO_CHILD, SCENE_CHEER, -12, -4, 30),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.0f, 0, 0.12f)},
 
     // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
     // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
@@ -69,10 +69,10 @@ const SceneRow ending_scenes[] = {
     {"finales/atalantaf1.jpg", BACKDROP_ARENA, STAGE_ARCADIA,
      {posed(CHARACTER_ATALANTA, SCENE_SPEAK, -4, 0, 55),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -45, 1.1f),
-      posed(WHO_ARTEMIS, SCENE_STAND, -18, 8, 40),
+      posed(WHO_ARTEMIS, SCENE_STAND, -15, 8, 40),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.1f, 0, 0.15f)},
+     view(1.3f, 0, 0.0f)},
     // Back in the woods: Atalanta runs ahead, Hippomenes walks beside her, a traveller stops
     // among the trees to watch the huntress go by.
     {"finales/atalantaf2.jpg", BACKDROP_WOOD, -1,
@@ -219,7 +219,7 @@ const SceneRow ending_scenes[] = {
 
     // The Sphinx asks Zeus her riddle; he smiles on his throne.
     {"finales/esfingef1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_SPHINX, SCENE_STAND, -7, 0, 50),
+     {posed(CHARACTER_SPHINX, SCENE_STAND, -10, 0, 50),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 6, -45, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
@@ -239,9 +239,10 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
-    // Asleep among the trees and reeds of Lerna by the water, its heads laid down.
+    // Asleep among the trees and reeds of Lerna by the water, its heads laid down; it lies
+    // turned into the picture, since lying across it its sprawl took the part's width and left it small.
     {"finales/hidraf2.jpg", BACKDROP_WOOD, -1,
-     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 30),
+     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 75),
       END_OF_CAST},
      {prop(PROP_TREE, -26, 20, 0, 0, 1.1f), prop(PROP_TREE, 26, 24, 0, 60, 1.2f), prop(PROP_ROCK, 16, -4, 0, 0, 0.5f), NO_PROPS},
      LEVEL},

@@ -21,8 +21,11 @@ constexpr f32 SLIDING_SHOWS = 0.5f;    // a picture sliding in that shows this m
                                        // and down) while a line is read frames its cast there too
 constexpr f32 SLIDE_ROOM = 0.45f;      // ...while that leaves its cast this much room at rest
 // An ending's first picture comes in alone over black while its first lines are read: whatever
-// of it shows then frames its cast, so that whoever they name is on the screen as they are read.
-constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.12f;
+// of it shows then frames its cast, so that whoever they name is on the screen as they are read;
+// unless that and the part shown at rest meet in a strip so thin that the cast stands small
+// over a screen of bare ground for the whole of its rest (a tall picture sliding up or down):
+// then the cast is framed for the rest, and comes up into the screen as the picture slides in.
+constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.2f;
 constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
