@@ -2,8 +2,9 @@
 // the fighters where the fight left them, the victory camera stepped by the logic tick and the
 // fight's own frame drawn. Through the camera's whole swing the face is what it sees: most of
 // the front of the winner's head in view, and more of it than of the back, told by the depth
-// buffer of the winner drawn as the fight draws it. The frames are written to the scratch
-// folder to look at (kept when a test fails).
+// buffer of the winner drawn as the fight draws it; and the whole head stands in the frame,
+// above the rows where the round's call prints "YOU WIN!". The frames are written to the
+// scratch folder to look at (kept when a test fails).
 #include "arenas/arenas.h"
 #include "characters/characters.h"
 #include "combat/combat.h"
@@ -27,6 +28,7 @@ constexpr f32 HEAD_END_SHARE = 0.25f;     // the front or back quarter of the he
 constexpr int VICTORY_TICKS = 200;        // the camera's swing
 constexpr f32 FIGHT_X = 6.0f;             // each side this far from the middle: a blow apart
 constexpr double MARKER_SLACK = 0.3;      // world units: a marker this far behind the drawn surface is on it
+constexpr int INK_LEVEL = 64;             // a red this bright over black is the call's ink
 
 class VictoryView : public GlTest {
 protected:
@@ -48,6 +50,8 @@ protected:
         screen_height = GL_TEST_HEIGHT;
         ASSERT_EQ(masked_polys_alloc(), 1);
         tex_blob_shadow = built_texture("misc/sombra.jpg", TEXTURE_CLAMP_RGB);
+        font_letters_texture = built_texture("misc/textb.tga", TEXTURE_MIPMAP_RGBA_FULL);
+        ASSERT_EQ(fonts_build(), 1);
         scratch = test_scratch_dir("victory-view");
     }
 
@@ -56,7 +60,9 @@ protected:
         match_free();
         masked_polys_free();
         glDeleteTextures(1, &tex_blob_shadow);
-        tex_blob_shadow = 0;
+        glDeleteTextures(1, &font_letters_texture);
+        tex_blob_shadow = font_letters_texture = 0;
+        fonts_free();
         for (Skeleton *&block : summon_skeletons)
             block = nullptr;
         for (Skeleton &block : summon_blocks)
@@ -135,40 +141,98 @@ static double eye_distance(const GLdouble p[3])
                      (p[2] - camera_eye[2]) * (p[2] - camera_eye[2]));
 }
 
+// The fight camera's view as GL holds it, to carry model points to window pixels.
+struct CameraView {
+    GLdouble model_view[16], projection[16];
+    GLint viewport[4];
+};
+
+static CameraView camera_view_read()
+{
+    CameraView view;
+    camera_view_load();
+    glGetDoublev(GL_MODELVIEW_MATRIX, view.model_view);
+    glGetDoublev(GL_PROJECTION_MATRIX, view.projection);
+    glGetIntegerv(GL_VIEWPORT, view.viewport);
+    return view;
+}
+
+// Vertex v of the winner's posed model, where the fight places it in the world.
+static void marker_world(int side, int v, GLdouble world[3])
+{
+    const Fighter *f = &fighters[side];
+    const f32 *p = fighter_models[side]->pos[v];
+    f32 c = std::cos(f->heading * 3.14159265f / 180.0f), s = std::sin(f->heading * 3.14159265f / 180.0f);
+    world[0] = f->pos_x + p[0] * c - p[1] * s;
+    world[1] = f->pos_y + p[0] * s + p[1] * c;
+    world[2] = f->pos_z + p[2];
+}
+
 // The share of the markers (posed model points of the winner) that the camera sees: the
 // winner alone is drawn as the fight draws it into a cleared depth buffer, and a marker counts
 // where nothing of the figure stands before it.
 static f32 seen_share(int side, const std::vector<int> &markers)
 {
-    const Fighter *f = &fighters[side];
-    const Model *m = fighter_models[side];
     std::vector<float> depth(GL_TEST_WIDTH * GL_TEST_HEIGHT);
     glReadPixels(0, 0, GL_TEST_WIDTH, GL_TEST_HEIGHT, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    camera_view_load();
-    GLdouble model_view[16], projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, model_view);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    f32 c = std::cos(f->heading * 3.14159265f / 180.0f), s = std::sin(f->heading * 3.14159265f / 180.0f);
+    const CameraView view = camera_view_read();
     int seen = 0;
     for (int v : markers) {
-        const f32 *p = m->pos[v];
-        const GLdouble world[3] = {f->pos_x + p[0] * c - p[1] * s, f->pos_y + p[0] * s + p[1] * c, f->pos_z + p[2]};
-        GLdouble x, y, z;
-        gluProject(world[0], world[1], world[2], model_view, projection, viewport, &x, &y, &z);
+        GLdouble world[3], x, y, z;
+        marker_world(side, v, world);
+        gluProject(world[0], world[1], world[2], view.model_view, view.projection, view.viewport, &x, &y, &z);
         int px = static_cast<int>(x), py = static_cast<int>(y);
         if (px < 0 || py < 0 || px >= GL_TEST_WIDTH || py >= GL_TEST_HEIGHT)
             continue;
         // Depths are far from linear: compare the marker's distance from the eye with that of
         // the surface drawn at its pixel.
         GLdouble surface[3];
-        gluUnProject(x, y, depth[py * GL_TEST_WIDTH + px], model_view, projection, viewport, &surface[0], &surface[1],
-                     &surface[2]);
+        gluUnProject(x, y, depth[py * GL_TEST_WIDTH + px], view.model_view, view.projection, view.viewport, &surface[0],
+                     &surface[1], &surface[2]);
         if (eye_distance(world) <= eye_distance(surface) + MARKER_SLACK)
             seen++;
     }
     return markers.empty() ? 0.0f : static_cast<f32>(seen) / markers.size();
+}
+
+// Window pixels (GL's, counted up from the bottom row) of a stretch of the screen.
+struct ScreenBox {
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+};
+
+// Where the winner's head stands on the screen: the box round every head vertex.
+static ScreenBox head_on_screen(int side)
+{
+    const Model *m = fighter_models[side];
+    const CameraView view = camera_view_read();
+    ScreenBox box;
+    for (int v = 0; v < m->vertex_count; v++) {
+        if (m->bone_a[v] != HEAD_BONE)
+            continue;
+        GLdouble world[3], x, y, z;
+        marker_world(side, v, world);
+        gluProject(world[0], world[1], world[2], view.model_view, view.projection, view.viewport, &x, &y, &z);
+        box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y), std::max(box.top, y)};
+    }
+    return box;
+}
+
+// The rows the result call's ink covers: the game's own round calls, drawn alone over black
+// in the state the knock-out left (a versus match over prints nothing else).
+static ScreenBox result_call_rows()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    round_calls_draw();
+    const std::vector<u8> rgba = window_pixels();
+    ScreenBox rows;
+    for (int y = 0; y < GL_TEST_HEIGHT; y++)
+        for (int x = 0; x < GL_TEST_WIDTH; x++)
+            if (rgba[(y * GL_TEST_WIDTH + x) * 4] > INK_LEVEL) {
+                rows.bottom = std::min<double>(rows.bottom, y);
+                rows.top = std::max<double>(rows.top, y + 1);
+            }
+    return rows;
 }
 
 static void winner_alone_draw(int side)
@@ -185,9 +249,8 @@ static void winner_alone_draw(int side)
 
 static void frame_save(const std::string &path)
 {
-    std::vector<u8> rgba(GL_TEST_WIDTH * GL_TEST_HEIGHT * 4), rows(rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, GL_TEST_WIDTH, GL_TEST_HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<u8> rgba = window_pixels();
+    std::vector<u8> rows(rgba.size());
     size_t row = GL_TEST_WIDTH * 4;
     for (int y = 0; y < GL_TEST_HEIGHT; y++)
         std::copy(&rgba[y * row], &rgba[y * row] + row, &rows[(GL_TEST_HEIGHT - 1 - y) * row]);
@@ -196,12 +259,13 @@ static void frame_save(const std::string &path)
         file_write(path.c_str(), jpeg);
 }
 
-// Every winner with a win pose, on either side, at the start, the middle and the end of the
-// camera's swing (a HARD SWING skips to the results with the camera where it stands): the face
-// in view, not hidden behind an arm or turned away.
+// Every winner with a win pose, on either side, through the camera's swing to its end (a HARD
+// SWING skips to the results with the camera where it stands): the face in view, not hidden
+// behind an arm or turned away, and the whole head in the frame above the call's rows, not
+// cut by the frame's edge or printed over.
 TEST_F(VictoryView, TheCameraSeesTheWinnersFace)
 {
-    const int seen_at[] = {1, VICTORY_TICKS / 2, VICTORY_TICKS};
+    const int seen_at[] = {1, VICTORY_TICKS / 4, VICTORY_TICKS / 2, VICTORY_TICKS * 3 / 4, VICTORY_TICKS};
     for (int c = 0; c < CHARACTER_COUNT; c++) {
         if (!character_rules_of(c).end_poses)
             continue;
@@ -211,6 +275,8 @@ TEST_F(VictoryView, TheCameraSeesTheWinnersFace)
             std::vector<int> front, back;
             head_ends(fighter_models[side], &front, &back);
             ASSERT_FALSE(front.empty() || back.empty());
+            const ScreenBox call = result_call_rows();
+            ASSERT_LT(call.bottom, call.top) << "no call printed";
             int done = 0;
             for (int tick : seen_at) {
                 harness_run(tick - done);
@@ -218,11 +284,18 @@ TEST_F(VictoryView, TheCameraSeesTheWinnersFace)
                 draw_frame();
                 frame_save(scratch + "/" + character_modules[c]->directory + "-side" + std::to_string(side + 1) +
                            "-tick" + std::to_string(tick) + ".jpg");
+                const ScreenBox head = head_on_screen(side);
                 winner_alone_draw(side);
                 f32 face = seen_share(side, front), nape = seen_share(side, back);
-                SCOPED_TRACE(testing::Message() << "tick " << tick << ": face seen " << face << ", back of the head " << nape);
+                SCOPED_TRACE(testing::Message() << "tick " << tick << ": face seen " << face << ", back of the head "
+                                                << nape << "; head at x " << head.left << ".." << head.right << ", y "
+                                                << head.bottom << ".." << head.top << ", call's rows " << call.bottom
+                                                << ".." << call.top);
                 EXPECT_GT(face, 0.5f) << "the face hidden";
                 EXPECT_GT(face, nape) << "seen from behind";
+                EXPECT_TRUE(head.left >= 0 && head.right <= GL_TEST_WIDTH && head.top <= GL_TEST_HEIGHT)
+                    << "the head cut by the frame's edge";
+                EXPECT_GT(head.bottom, call.top) << "the head down in the call's rows";
             }
         }
     }

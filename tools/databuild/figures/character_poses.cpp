@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 // ---- moves -----------------------------------------------------------------------------
@@ -669,12 +670,37 @@ static FigurePose pose_win_2(const FigurePose &rest, f32 t)
     return win_turned(pose_path(path, 2, t), WIN_TURN);
 }
 
-// A victory starts from the fighter's own stand, its weapons held as between blows: from the
-// bare stance a spear held near its middle ran through the body, its head out by the far hip.
-static FigurePose pose_win(PoseKind kind, f32 t, const FigureStyle &style)
+// How a fighter stands for its victory. The victory camera ends low, looking up at a man's
+// middle: stood up straight, the top of the head and the helmet's crest rose out of the top of
+// the picture, so most keep their knees bent as at rest. At the giant it looks up at his head,
+// and sinks less: his knees bent as at rest sank his face down onto the call under it.
+enum WinStand : u8 { WIN_AS_AT_REST, WIN_FULL_HEIGHT };
+static const WinStand win_stands[] = {
+    WIN_AS_AT_REST,    // Jason
+    WIN_AS_AT_REST,    // Odysseus
+    WIN_AS_AT_REST,    // Atalanta
+    WIN_AS_AT_REST,    // Perseus
+    WIN_AS_AT_REST,    // Hippolyte
+    WIN_FULL_HEIGHT,   // Polyphemus
+    WIN_AS_AT_REST,    // Minotaur
+    WIN_AS_AT_REST,    // Medusa
+    WIN_AS_AT_REST,    // Sphinx (her own: she rears up)
+    WIN_AS_AT_REST,    // Hydra (no victory pose)
+    WIN_AS_AT_REST,    // Ares
+    WIN_AS_AT_REST,    // Atropos
+};
+static_assert(std::size(win_stands) == CHARACTER_COUNT, "one row per character");
+
+// A victory starts from the fighter's own stand, its weapons held as between blows, the head
+// held up: from the bare stance a spear held near its middle ran through the body, its head out
+// by the far hip; a head bowed as at rest showed the camera's start, behind the winner, its back.
+static FigurePose pose_win(PoseKind kind, f32 t, int id)
 {
     FigurePose rest = stance();
-    weapons_at_rest(rest, POSE_IDLE, style);
+    if (win_stands[id] == WIN_AS_AT_REST)
+        rest_stoop(rest, id, POSE_IDLE);
+    lean(rest, PART_HEAD, 0);
+    weapons_at_rest(rest, POSE_IDLE, figure_styles[id]);
     return kind == POSE_WIN_1 ? pose_win_1(rest, t) : pose_win_2(rest, t);
 }
 
@@ -703,7 +729,7 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
     bool hydra = style.body == BODY_HYDRA;
     PoseKind kind = pose_kind(m.action);
     FigurePose p = hydra ? hydra_pose(m, k, hydra_heads_shown(m, heads))
-                   : kind == POSE_WIN_1 || kind == POSE_WIN_2 ? pose_win(kind, move_progress(m, k), style)
+                   : kind == POSE_WIN_1 || kind == POSE_WIN_2 ? pose_win(kind, move_progress(m, k), id)
                                                               : human_pose(m, k);
     if (style.body == BODY_SPHINX) {
         sphinx_fall(kind, move_progress(m, k), &p);

@@ -32,30 +32,42 @@ static bool sphinx_at_rest(PoseKind kind)
 // man's arms hang (splayed out, her slam into the edge reached below the floor).
 constexpr f32 SPHINX_FORELEGS_IN = 12.0f;   // degrees of roll
 
-// Her victories: sat up on her haunches as a temple's sphinx sits, breast raised, face level, the
-// forelegs straight under her breast and the hind legs folded along the floor; in the first the
-// right forepaw lifted. Standing long on all fours and turned toward the victory camera, her
-// head swung out to the edge of its view and the raised forelegs hid her face. The turn of the
-// victory stays. Degrees, and the drop in units of a 20-unit figure.
-constexpr f32 SPHINX_SIT_UP = 45.0f;
-constexpr f32 SPHINX_SIT_DROP = 6.0f;
+// Her victories: reared up on her hind legs, breast high and her face level at the height the
+// victory camera aims at, the wings spread up and out beside her head, the tail lifted off the
+// floor; in the first the right forepaw raised before her breast, the left hanging, in the
+// second both held out low before her, spread. Sat on her haunches, her head stood so low that the camera's end, low and looking
+// up, showed it at the bottom of the picture under the call. The forepaws stay below her face,
+// the wings beside it. The turn of the victory stays. Degrees; the lift in units of a 20-unit
+// figure, that sets the hind paws on the floor.
+constexpr f32 SPHINX_REAR_UP = 70.0f;
+constexpr f32 SPHINX_REAR_LIFT = 0.6f;
+constexpr f32 SPHINX_HIND_THIGH = 40.0f;   // the knees forward of the hips, seen upright
+constexpr f32 SPHINX_HIND_SHIN = -70.0f;   // the shins back under them
 
-static void sphinx_seated(FigurePose &p, PoseKind kind)
+static void sphinx_reared(FigurePose &p, PoseKind kind)
 {
     f32 turned = p.part[PART_PELVIS].az;
-    FigurePose seated = {};
-    turn(seated, PART_PELVIS, SPHINX_SIT_UP);
-    seated.part[PART_PELVIS].az = turned;
-    lean(seated, PART_HEAD, SPHINX_SIT_UP);
-    arm_r(seated, -SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, 0, 0);
-    arm_l(seated, -SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, 0, 0);
-    if (kind == POSE_WIN_1)
-        arm_r(seated, 90 - SPHINX_SIT_UP, SPHINX_FORELEGS_IN, 0, -30, -20);
-    // The thighs forward along the floor, the shins back under them.
-    legs(seated, 80 - SPHINX_SIT_UP, -170, 80 - SPHINX_SIT_UP, -170);
-    seated.shift.z = -SPHINX_SIT_DROP;
-    seated.heads_shown = p.heads_shown;
-    p = seated;
+    FigurePose reared = {};
+    turn(reared, PART_PELVIS, SPHINX_REAR_UP);
+    reared.part[PART_PELVIS].az = turned;
+    lean(reared, PART_HEAD, SPHINX_REAR_UP);
+    f32 thigh = SPHINX_HIND_THIGH - SPHINX_REAR_UP;
+    legs(reared, thigh, SPHINX_HIND_SHIN, thigh, SPHINX_HIND_SHIN);
+    turn(reared, PART_FOOT_R, -(SPHINX_HIND_THIGH + SPHINX_HIND_SHIN));
+    turn(reared, PART_FOOT_L, -(SPHINX_HIND_THIGH + SPHINX_HIND_SHIN));
+    if (kind == POSE_WIN_1) {
+        arm_r(reared, -15, SPHINX_FORELEGS_IN, 0, 20, -20);
+        arm_l(reared, -55, SPHINX_FORELEGS_IN, 0, 30, 0);
+    } else {
+        arm_r(reared, -25, -10, 0, 25, -20);
+        arm_l(reared, -25, -10, 0, 25, -20);
+    }
+    turn(reared, PART_WING_R, -60, 40);
+    turn(reared, PART_WING_L, -60, 40);
+    turn(reared, PART_TAIL, -40, 0, 25);
+    reared.shift.z = SPHINX_REAR_LIFT;
+    reared.heads_shown = p.heads_shown;
+    p = reared;
 }
 
 // The Sphinx crouches as a cat does, her chest held level and her haunches sunk back (a
@@ -64,7 +76,7 @@ static void sphinx_seated(FigurePose &p, PoseKind kind)
 void sphinx_adapt(FigurePose &p, PoseKind kind)
 {
     if (kind == POSE_WIN_1 || kind == POSE_WIN_2)
-        sphinx_seated(p, kind);
+        sphinx_reared(p, kind);
     if (sphinx_at_rest(kind))
         p.shift.y += SPHINX_REST_BACK;
     if (kind == POSE_CROUCH || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
