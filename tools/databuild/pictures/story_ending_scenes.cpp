@@ -31,7 +31,7 @@ const SceneRow ending_scenes[] = {
     // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
     // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
     {"finales/odiseof1.jpg", BACKDROP_SEA, -1,
-     {posed(CHARACTER_ODYSSEUS, SCENE_SPEAK, 2, 0, -65),
+     {posed(CHARACTER_ODYSSEUS, SCENE_SPEAK, 2, 0, -30),
       posed(WHO_ZEUS, SCENE_ENTHRONED, -14, 6, 55, 1.1f),
       posed(WHO_ATHENA, SCENE_STAND, 16, 16, -30, 1.05f),
       posed(WHO_POSEIDON, SCENE_STAND, -28, 14, 35, 1.1f),

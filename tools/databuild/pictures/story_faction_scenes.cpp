@@ -35,17 +35,17 @@ const SceneRow faction_scenes[] = {
      view(1.05f, 0, -0.1f)},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
-     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -40),
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 0, -15),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.0f, 0.0f, -0.1f)},
     // Her shears open on his thread, Ares kneels and gives the throne back.
     {"finales/fina_05.tga", BACKDROP_CLEAR, -1,
-     {posed(CHARACTER_ATROPOS, SCENE_CUT, -10, 0, 60),
-      posed(CHARACTER_ARES, SCENE_KNEEL, 10, 2, -60),
+     {posed(CHARACTER_ATROPOS, SCENE_CUT, -6, 0, 60),
+      posed(CHARACTER_ARES, SCENE_KNEEL, 5, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 1, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 2.4f), NO_PROPS},
-     LEVEL},
+     {prop(PROP_THREAD, 3, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
+     view(0.95f, 0.0f, -0.1f)},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ZEUS, SCENE_STAND, -10, -3, 40, 1.1f),
@@ -64,19 +64,19 @@ const SceneRow faction_scenes[] = {
     // The hall of the gods: Zeus, back by his throne, points Ares out of it, and Ares runs
     // (the right of the screen: the heroes stand over the left).
     {"finales/finz_01.tga", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ARES, SCENE_FLEE, 20, 2, 100),
+     {posed(CHARACTER_ARES, SCENE_FLEE, 13, 2, 100),
       posed(WHO_ZEUS, SCENE_POINT, 0, 10, 60, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, -16, 22, 0, 20, 0.9f), NO_PROPS},
-     view(1.2f, 0.0f, -0.1f)},
+     {prop(PROP_THRONE, -12, 21, 0, 20, 0.9f), NO_PROPS},
+     view(0.95f, 0.0f, -0.1f)},
     // Zeus' heroes over a fallen warrior of Ares: Jason and Perseus with their weapons up.
     {"finales/finz_02.tga", BACKDROP_CLEAR, -1,
-     {posed(CHARACTER_JASON, SCENE_RAISE, -8, 2, 25),
-      posed(CHARACTER_PERSEUS, SCENE_RAISE, 8, 2, -25),
+     {posed(CHARACTER_JASON, SCENE_RAISE, -6, 2, 25),
+      posed(CHARACTER_PERSEUS, SCENE_RAISE, 6, 2, -25),
       moving(CHARACTER_MINOTAUR, ACTION_KO, 1, 2, -10, 90),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.05f, 0.0f, -0.1f)},
     // Zeus keeps his throne in the hall of Olympus; the heroes cheer before him, the people
     // with them.
     {"finales/finz_03.tga", BACKDROP_HALL, -1,
