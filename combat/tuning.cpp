@@ -1,7 +1,8 @@
-// The character tuning files: twenty text lines, each a label word and its values.
-//   line 0       label defence walk_speed walk_rate
-//   lines 1-18   label damage param rate flag
-//   line 19      label summon_damage
+// The character tuning files: twenty text lines, each a label word and its values; a row is
+// such a line counted from 0, the blank lines between them skipped.
+//   row 0        label defence walk_speed walk_rate
+//   rows 1-18    label damage param rate flag
+//   row 19       label summon_damage
 // A player may edit these files, so every byte is suspect: numbers are read without the
 // locale, non-finite values and values far outside what a move can take are refused, and
 // whatever is missing keeps its old value.
@@ -24,7 +25,7 @@ constexpr int TUNING_LINE_COUNT = 20;
 constexpr int TUNING_MAX_VALUES = 4;
 constexpr long TUNING_FILE_LIMIT = 1 << 20;   // far above any real file; refuse the rest
 
-// How a value of a line is checked before it is stored.
+// How a value of a row is checked before it is stored.
 enum TuningCheck : u8 {
     TUNING_FRACTION,     // a damage or the defence: clamped to 0..1
     TUNING_WALK_SPEED,   // world units per tick: taken as written within its range
@@ -48,24 +49,25 @@ static const TuningRange tuning_ranges[] = {
 };
 static_assert(sizeof tuning_ranges / sizeof tuning_ranges[0] == TUNING_ANY + 1, "one range per check");
 
-// Where each value of a line goes; no field is a null pointer past the line's value count.
+// Where each value of a row goes; no field is a null pointer past the row's value count.
 struct TuningLine {
     int count;
     f32 *floats[TUNING_MAX_VALUES];
-    u8 *flag;                            // the fourth value of lines 1-18
+    u8 *flag;                            // the fourth value of rows 1-18
     TuningCheck check[TUNING_MAX_VALUES];
 };
 
-static TuningLine tuning_line(Fighter *fighter, int line)
+// Where the values of row `row` go.
+static TuningLine tuning_line(Fighter *fighter, int row)
 {
-    if (line == 0)
+    if (row == 0)
         return {3, {&fighter->damage[0], &fighter->walk_speed, &fighter->anim_rate[0], nullptr},
                 nullptr, {TUNING_FRACTION, TUNING_WALK_SPEED, TUNING_RATE, TUNING_ANY}};
-    if (line == TUNING_LINE_COUNT - 1)
-        return {1, {&fighter->damage[line], nullptr, nullptr, nullptr}, nullptr,
+    if (row == TUNING_LINE_COUNT - 1)
+        return {1, {&fighter->damage[row], nullptr, nullptr, nullptr}, nullptr,
                 {TUNING_FRACTION, TUNING_ANY, TUNING_ANY, TUNING_ANY}};
-    return {4, {&fighter->damage[line], &fighter->move_param[line - 1], &fighter->anim_rate[line], nullptr},
-            &fighter->move_flag[line - 1], {TUNING_FRACTION, TUNING_ANY, TUNING_RATE, TUNING_ANY}};
+    return {4, {&fighter->damage[row], &fighter->move_param[row - 1], &fighter->anim_rate[row], nullptr},
+            &fighter->move_flag[row - 1], {TUNING_FRACTION, TUNING_ANY, TUNING_RATE, TUNING_ANY}};
 }
 
 // Why a written value was refused.
@@ -167,13 +169,13 @@ static bool tuning_value_fits(TuningCheck check, f32 value)
     return check == TUNING_FRACTION || (value >= range.low && value <= range.high);
 }
 
-// Stores the values of one line [at, end) after its label (data line `line`, the file's line
+// Stores the values of one line [at, end) after its label (data row `row`, the file's line
 // `file_line`). Returns how many were found; a refused value counts as present but leaves its
 // field alone.
-static int tuning_read_line(Fighter *fighter, int line, int file_line, const char *at, const char *end,
+static int tuning_read_line(Fighter *fighter, int row, int file_line, const char *at, const char *end,
                             TuningRefusal *refusal)
 {
-    TuningLine target = tuning_line(fighter, line);
+    TuningLine target = tuning_line(fighter, row);
     at = skip_word(skip_blanks(at, end), end);          // the label
     for (int v = 0; v < target.count; v++) {
         at = skip_blanks(at, end);
@@ -245,10 +247,10 @@ constexpr f32 TUNING_BUILTIN_RATE = 1.0f;
 void tuning_builtin_set(Fighter *fighter)
 {
     fighter->damage[0] = TUNING_BUILTIN_DEFENCE;
-    for (int line = 1; line < TUNING_LINE_COUNT - 1; line++) {
-        fighter->damage[line] = TUNING_BUILTIN_DAMAGE;
-        fighter->move_param[line - 1] = 0.0f;
-        fighter->move_flag[line - 1] = 1;
+    for (int row = 1; row < TUNING_LINE_COUNT - 1; row++) {
+        fighter->damage[row] = TUNING_BUILTIN_DAMAGE;
+        fighter->move_param[row - 1] = 0.0f;
+        fighter->move_flag[row - 1] = 1;
     }
     fighter->damage[TUNING_LINE_COUNT - 1] = TUNING_BUILTIN_SUMMON_DAMAGE;
     for (f32 &rate : fighter->anim_rate)
@@ -265,26 +267,26 @@ int read_damage_file(const char *path, Fighter *fighter)
     }
     const char *at = text;
     const char *end = text + size;
-    int line = 0;        // data lines read
+    int row = 0;         // data rows read: the lines that are not blank
     int file_line = 0;   // the file's lines, as an editor numbers them from 1
     int first_short = -1;
     TuningRefusal refusal = {};
-    while (line < TUNING_LINE_COUNT && at < end) {
+    while (row < TUNING_LINE_COUNT && at < end) {
         const char *line_end = at;
         while (line_end < end && *line_end != '\n')
             line_end++;
         file_line++;
         // Blank lines are skipped, so a stray empty line does not shift the rest.
         if (skip_blanks(at, line_end) < line_end) {
-            if (tuning_read_line(fighter, line, file_line, at, line_end, &refusal) < tuning_line(fighter, line).count &&
+            if (tuning_read_line(fighter, row, file_line, at, line_end, &refusal) < tuning_line(fighter, row).count &&
                 first_short < 0)
                 first_short = file_line;
-            line++;
+            row++;
         }
         at = line_end + 1;
     }
     free(text);
-    if (line < TUNING_LINE_COUNT && first_short < 0)
+    if (row < TUNING_LINE_COUNT && first_short < 0)
         first_short = file_line + 1;   // the first line the file does not have
     // A file with refused values is not reported good: the values it meant are not in play.
     if (refusal.count)

@@ -47,10 +47,10 @@ u8 *profile_byte(int character)
 int profile_offer(int character)
 {
     u8 *profile = profile_byte(character);
-    if (!profile || *profile != 0)
+    if (!profile || *profile != PROFILE_NOT_OFFERED)
         return 0;   // already for sale, or bought: a second win changes nothing (lowering a
-                    // bought 2 to 1 would lose it at the next save)
-    *profile = 1;
+                    // bought one to offered would lose it at the next save)
+    *profile = PROFILE_OFFERED;
     return 1;
 }
 
@@ -208,7 +208,7 @@ void config_set_defaults()
     credits = 0;
     unlocked_medusa = unlocked_ares = unlocked_sphinx = unlocked_hydra = unlocked_atropos = 0;
     for (u8 *profile : profile_bytes)
-        *profile = 0;
+        *profile = PROFILE_NOT_OFFERED;
 }
 
 // First-run key bindings in the settings file's scancode numbering (the README's table).

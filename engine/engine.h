@@ -101,14 +101,16 @@ extern u8 gallery_bought;         // 0/1
 extern u8 profiles_unlocked;      // 0/1
 extern u32 credits;
 extern u8 unlocked_medusa, unlocked_ares, unlocked_sphinx, unlocked_hydra, unlocked_atropos;  // 0/1
-// Biography state per character: 0 not offered, 1 offered, 2 bought.
+// Biography state per character: PROFILE_NOT_OFFERED, PROFILE_OFFERED (for sale in the shop),
+// PROFILE_BOUGHT; the values are the settings file's.
+constexpr u8 PROFILE_NOT_OFFERED = 0, PROFILE_OFFERED = 1, PROFILE_BOUGHT = 2;
 extern u8 profile_jason, profile_odysseus, profile_atalanta, profile_perseus, profile_hippolyte,
     profile_polyphemus, profile_minotaur, profile_medusa, profile_sphinx, profile_hydra,
     profile_ares, profile_atropos;
 extern u8 blood;                  // 0 off, 255 on
 // The biography byte of a character id (0..11), null for another id.
 u8 *profile_byte(int character);
-// Puts a character's biography up for sale (its byte 0 -> 1); returns 1 when it was not
+// Puts a character's biography up for sale (not offered -> offered); returns 1 when it was not
 // offered before, 0 when it already was or was bought, or the id is out of range.
 int profile_offer(int character);
 

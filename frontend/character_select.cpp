@@ -62,7 +62,7 @@ bool select_character_locked(int side, int character)
         return true;
     if (!character_unlocked(character))
         return true;
-    return side_chooses_profile(side) && *profile_byte(character) != 2;
+    return side_chooses_profile(side) && *profile_byte(character) != PROFILE_BOUGHT;
 }
 
 // ---- entry -------------------------------------------------------------------------------

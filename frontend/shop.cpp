@@ -84,7 +84,7 @@ bool shop_item_is_profile(int item)
 // A profile tile whose character is not offered is neither drawn, hovered nor stepped on.
 bool shop_item_hidden(int item)
 {
-    return shop_item_is_profile(item) && *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 0;
+    return shop_item_is_profile(item) && *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == PROFILE_NOT_OFFERED;
 }
 
 int shop_enter()
@@ -118,7 +118,7 @@ static bool shop_item_owned(int item)
     if (item == SHOP_ITEM_GALLERY)
         return gallery_bought != 0;
     if (shop_item_is_profile(item))
-        return *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == 2;
+        return *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) == PROFILE_BOUGHT;
     return *shop_character_byte(item) != 0;
 }
 
@@ -137,7 +137,7 @@ static void shop_buy(int item)
     if (item == SHOP_ITEM_GALLERY) {
         gallery_bought = 1;
     } else if (shop_item_is_profile(item)) {
-        *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) = 2;
+        *profile_byte(item - SHOP_ITEM_PROFILE_FIRST) = PROFILE_BOUGHT;
         profiles_unlocked = 1;
     } else {
         *shop_character_byte(item) = 1;

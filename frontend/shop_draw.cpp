@@ -128,11 +128,11 @@ static void shop_profiles_draw()
     shop_caption(PROFILE_GRID_MIDDLE, 17, TEXT_DEPTH, "350 Cr EACH");
     bool any = false;
     for (int id = 0; id < CHARACTER_COUNT; id++)
-        any = any || *profile_byte(id) != 0;
+        any = any || *profile_byte(id) != PROFILE_NOT_OFFERED;
     if (!any)
         shop_caption(PROFILE_GRID_MIDDLE, 9, -90, "NONE AVAILABLE");
     for (int id = 0; id < CHARACTER_COUNT; id++) {
-        if (*profile_byte(id) == 0)
+        if (*profile_byte(id) == PROFILE_NOT_OFFERED)
             continue;
         f32 x = 4.0f * static_cast<f32>(id % PROFILE_COLUMNS) - 4.0f;
         f32 y = 8.0f - 4.0f * static_cast<f32>(id / PROFILE_COLUMNS);
@@ -197,7 +197,7 @@ static void shop_sold_profiles_draw()
     blend_on();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     for (int id = 0; id < CHARACTER_COUNT; id++) {
-        if (*profile_byte(id) != 2)
+        if (*profile_byte(id) != PROFILE_BOUGHT)
             continue;
         f32 middle = 4.0f * static_cast<f32>(id % PROFILE_COLUMNS) - 3.0f;
         shop_caption(middle, profile_sold_y[id / PROFILE_COLUMNS], TEXT_DEPTH, "SOLD");

@@ -60,167 +60,212 @@ constexpr u16 SLOTS(int first, int last)
     return static_cast<u16>(((1u << (last + 1)) - 1) & ~((1u << first) - 1));
 }
 
+// The opening story's picture slots, each named for the picture it holds while the quads
+// show it. A slot takes a new picture once a scene has released it, so most have several
+// names; the logos' are in story_local.h.
+constexpr int INTRO_SLOT_ATROPOS = 2, INTRO_SLOT_LACHESIS = 3, INTRO_SLOT_CLOTHO = 4;   // the Moirae, a page each
+constexpr int INTRO_SLOT_OLYMPUS = 5, INTRO_SLOT_ARES_CLIMBS = 6;                       // Ares climbs to Zeus
+constexpr int INTRO_SLOT_ARES_ENTHRONED = 2, INTRO_SLOT_ARTEMIS = 3, INTRO_SLOT_HADES = 7, INTRO_SLOT_HALL = 8,
+              INTRO_SLOT_APOLLO = 9;                                                   // the gods in their hall
+constexpr int INTRO_SLOT_ZEUS_RISEN = 10, INTRO_SLOT_HERA = 11;                          // Hera between them
+constexpr int INTRO_SLOT_THRONE = 12, INTRO_SLOT_CHAMPIONS = 13;                         // the champions called
+constexpr int INTRO_SLOT_CLASH_LEFT = 0, INTRO_SLOT_CLASH_RIGHT = 1;                     // one picture in two halves
+constexpr int INTRO_SLOT_CROWDS = 8, INTRO_SLOT_ATHENA = 9;                              // heaven watches a champion
+constexpr int INTRO_SLOT_JASON = 2, INTRO_SLOT_ATALANTA = 3, INTRO_SLOT_ODYSSEUS = 4, INTRO_SLOT_HIPPOLYTE = 5,
+              INTRO_SLOT_PERSEUS = 6, INTRO_SLOT_POLYPHEMUS = 7;                        // the six heroes
+constexpr int INTRO_SLOT_CLOTHO_AGAIN = 8, INTRO_SLOT_LACHESIS_AGAIN = 9, INTRO_SLOT_ATROPOS_AGAIN = 10;
+
 static const StoryScene intro_script_scenes[] = {
     // release, loads (slot, level 0 only, entry), quads, next cue
-    {0, {{INTRO_SLOT_MAKER_LOGO, 0, "titulo/intro_brisvale.jpg"}, {INTRO_SLOT_GAME_LOGO, 1, "titulo/logov.jpg"},
-         {2, 0, "intro/atropos01.tga"}, {3, 0, "intro/laquesis02.tga"}, {4, 0, "intro/cloto01.tga"}}, 3, 3},   // 0: the start
-    {0, {NO_PICTURE}, 3, 4},                                                       // 1: Clotho
-    {0, {{5, 0, "intro/olimpo01.tga"}, NO_PICTURE}, 3, 5},                          // 2: Lachesis
-    {0, {{6, 0, "intro/ares02.tga"}, NO_PICTURE}, 3, 7},                            // 3: Atropos
-    {0, {NO_PICTURE}, 3, 8},                                                       // 4: they fade
-    {SLOTS(2, 4), {{2, 0, "intro/ares01.tga"}, NO_PICTURE}, 2, 9},                  // 5: Olympus, Ares
-    {0, {{3, 0, "intro/artemisa01.tga"}, NO_PICTURE}, 2, 10},                       // 6
-    {0, {{7, 0, "intro/hades01.tga"}, NO_PICTURE}, 2, 11},                          // 7
-    {0, {{8, 0, "intro/olimpo03.tga"}, NO_PICTURE}, 2, 12},                         // 8
-    {0, {{9, 0, "intro/apolo01.tga"}, NO_PICTURE}, 2, 13},                          // 9
-    {0, {NO_PICTURE}, 2, 14},                                                      // 10
-    {SLOTS(5, 6), {{10, 0, "intro/zeus02.tga"}, NO_PICTURE}, 5, 15},                // 11: the gods
-    {0, {{11, 0, "intro/hera02.tga"}, NO_PICTURE}, 7, 16},                          // 12: Hera
-    {0, {{12, 0, "intro/olimpo02.tga"}, NO_PICTURE}, 7, 17},                        // 13
-    {0, {{13, 0, "intro/zeus03.tga"}, NO_PICTURE}, 8, 18},                          // 14
-    {SLOTS(0, 9), {{0, 0, STORY_HALF_LEFT}, NO_PICTURE}, 9, 20},                    // 15: the clash
-    {0, {{1, 0, STORY_HALF_RIGHT}, NO_PICTURE}, 9, 21},                             // 16
-    {SLOTS(10, 10) | SLOTS(12, 12), {{8, 0, "intro/hefesto01.tga"}, NO_PICTURE}, 2, 23},   // 17
-    {0, {{9, 0, "intro/hefesto02.tga"}, NO_PICTURE}, 2, 24},                        // 18
-    {0, {{2, 0, "intro/jason.tga"}, {3, 0, "intro/atalanta.tga"}, {4, 0, "intro/odiseo.tga"}, NO_PICTURE}, 2, 25},  // 19
-    {0, {{5, 0, "intro/hipolita.tga"}, {6, 0, "intro/perseo.tga"}, {7, 0, "intro/polifemo.tga"}, NO_PICTURE}, 2, 26},  // 20
-    {0, {{10, 0, "intro/atropos01.tga"}, NO_PICTURE}, 8, 27},                       // 21: the heroes
-    {0, {{9, 0, "intro/laquesis02.tga"}, NO_PICTURE}, 8, 28},                       // 22
-    {SLOTS(0, 7), {{8, 0, "intro/cloto01.tga"}, NO_PICTURE}, 3, 29},                // 23: the Moirae
-    {0, {NO_PICTURE}, 3, 30},                                                      // 24
-    {0, {NO_PICTURE}, 3, 31},                                                      // 25
-    {0, {NO_PICTURE}, 3, STORY_CUE_NONE},                                          // 26
+    {0,
+     {{INTRO_SLOT_MAKER_LOGO, 0, "titulo/intro_brisvale.jpg"}, {INTRO_SLOT_GAME_LOGO, 1, "titulo/logov.jpg"},
+      {INTRO_SLOT_ATROPOS, 0, "intro/atropos01.tga"}, {INTRO_SLOT_LACHESIS, 0, "intro/laquesis02.tga"},
+      {INTRO_SLOT_CLOTHO, 0, "intro/cloto01.tga"}},
+     3, 3},   // 0: the start
+    {0, {NO_PICTURE}, 3, 4},   // 1: Clotho
+    {0, {{INTRO_SLOT_OLYMPUS, 0, "intro/olimpo01.tga"}, NO_PICTURE}, 3, 5},   // 2: Lachesis
+    {0, {{INTRO_SLOT_ARES_CLIMBS, 0, "intro/ares02.tga"}, NO_PICTURE}, 3, 7},   // 3: Atropos
+    {0, {NO_PICTURE}, 3, 8},   // 4: they fade
+    {SLOTS(INTRO_SLOT_ATROPOS, INTRO_SLOT_CLOTHO),
+     {{INTRO_SLOT_ARES_ENTHRONED, 0, "intro/ares01.tga"}, NO_PICTURE}, 2, 9},   // 5: Olympus, Ares
+    {0, {{INTRO_SLOT_ARTEMIS, 0, "intro/artemisa01.tga"}, NO_PICTURE}, 2, 10},   // 6
+    {0, {{INTRO_SLOT_HADES, 0, "intro/hades01.tga"}, NO_PICTURE}, 2, 11},   // 7
+    {0, {{INTRO_SLOT_HALL, 0, "intro/olimpo03.tga"}, NO_PICTURE}, 2, 12},   // 8
+    {0, {{INTRO_SLOT_APOLLO, 0, "intro/apolo01.tga"}, NO_PICTURE}, 2, 13},   // 9
+    {0, {NO_PICTURE}, 2, 14},   // 10
+    {SLOTS(INTRO_SLOT_OLYMPUS, INTRO_SLOT_ARES_CLIMBS),
+     {{INTRO_SLOT_ZEUS_RISEN, 0, "intro/zeus02.tga"}, NO_PICTURE}, 5, 15},   // 11: the gods
+    {0, {{INTRO_SLOT_HERA, 0, "intro/hera02.tga"}, NO_PICTURE}, 7, 16},   // 12: Hera
+    {0, {{INTRO_SLOT_THRONE, 0, "intro/olimpo02.tga"}, NO_PICTURE}, 7, 17},   // 13
+    {0, {{INTRO_SLOT_CHAMPIONS, 0, "intro/zeus03.tga"}, NO_PICTURE}, 8, 18},   // 14
+    {SLOTS(INTRO_SLOT_MAKER_LOGO, INTRO_SLOT_APOLLO),
+     {{INTRO_SLOT_CLASH_LEFT, 0, STORY_HALF_LEFT}, NO_PICTURE}, 9, 20},   // 15: the clash
+    {0, {{INTRO_SLOT_CLASH_RIGHT, 0, STORY_HALF_RIGHT}, NO_PICTURE}, 9, 21},   // 16
+    {SLOTS(INTRO_SLOT_ZEUS_RISEN, INTRO_SLOT_ZEUS_RISEN) | SLOTS(INTRO_SLOT_THRONE, INTRO_SLOT_THRONE),
+     {{INTRO_SLOT_CROWDS, 0, "intro/hefesto01.tga"}, NO_PICTURE}, 2, 23},   // 17
+    {0, {{INTRO_SLOT_ATHENA, 0, "intro/hefesto02.tga"}, NO_PICTURE}, 2, 24},   // 18
+    {0,
+     {{INTRO_SLOT_JASON, 0, "intro/jason.tga"}, {INTRO_SLOT_ATALANTA, 0, "intro/atalanta.tga"},
+      {INTRO_SLOT_ODYSSEUS, 0, "intro/odiseo.tga"}, NO_PICTURE},
+     2, 25},   // 19
+    {0,
+     {{INTRO_SLOT_HIPPOLYTE, 0, "intro/hipolita.tga"}, {INTRO_SLOT_PERSEUS, 0, "intro/perseo.tga"},
+      {INTRO_SLOT_POLYPHEMUS, 0, "intro/polifemo.tga"}, NO_PICTURE},
+     2, 26},   // 20
+    {0, {{INTRO_SLOT_ATROPOS_AGAIN, 0, "intro/atropos01.tga"}, NO_PICTURE}, 8, 27},   // 21: the heroes
+    {0, {{INTRO_SLOT_LACHESIS_AGAIN, 0, "intro/laquesis02.tga"}, NO_PICTURE}, 8, 28},   // 22
+    {SLOTS(INTRO_SLOT_CLASH_LEFT, INTRO_SLOT_POLYPHEMUS),
+     {{INTRO_SLOT_CLOTHO_AGAIN, 0, "intro/cloto01.tga"}, NO_PICTURE}, 3, 29},   // 23: the Moirae
+    {0, {NO_PICTURE}, 3, 30},   // 24
+    {0, {NO_PICTURE}, 3, 31},   // 25
+    {0, {NO_PICTURE}, 3, STORY_CUE_NONE},   // 26
 };
 static_assert(std::size(intro_script_scenes) == INTRO_LAST_SCENE + 1, "one row per scene and the start");
 
 static const StoryQuadEvent intro_quad_events[] = {
+    //                            the picture (alpha 0)                                    its motion, per tick
+    //               scene  quad  slot                       half w  half h     x   y   z  flags       alpha       vx        vy      vz
     // the start: the three Moirae wait unseen for their pages
-    quad_still(0, 0, 4, 8, 8, 5, 0, -8),
-    quad_still(0, 1, 3, 8, 8, -6, 0, -8),
-    quad_still(0, 2, 2, 8, 8, 0, -1, 0),
-    quad_moves(1, 0, DRIFTING, 0.0025f, 0, -0.0005f, 0.005f),
-    quad_moves(2, 1, DRIFTING, 0.005f, 0, -0.001f, 0.005f),
-    quad_moves(3, 2, DRIFTING, 0.01f, 0, -0.001f, 0.005f),
-    quad_fades(4, 0, -0.01f),
-    quad_fades(4, 1, -0.01f),
-    quad_fades(4, 2, -0.01f),
+    quad_still(          0,    0, INTRO_SLOT_CLOTHO,              8,      8,    5,  0, -8),
+    quad_still(          0,    1, INTRO_SLOT_LACHESIS,            8,      8,   -6,  0, -8),
+    quad_still(          0,    2, INTRO_SLOT_ATROPOS,             8,      8,    0, -1,  0),
+    quad_moves(          1,    0,                                                          DRIFTING, 0.0025f,       0, -0.0005f, 0.005f),
+    quad_moves(          2,    1,                                                          DRIFTING,  0.005f,       0,  -0.001f, 0.005f),
+    quad_moves(          3,    2,                                                          DRIFTING,   0.01f,       0,  -0.001f, 0.005f),
+    quad_fades(          4,    0,                                                                     -0.01f),
+    quad_fades(          4,    1,                                                                     -0.01f),
+    quad_fades(          4,    2,                                                                     -0.01f),
     // Olympus and Ares
-    quad_shows(5, 0, 5, 9, 8, 0, -1, -5, DRIFTING, 0.01f, 0, 0.0005f, 0.005f),
-    quad_shows(5, 1, 6, 7.5f, 8, 0.5f, 0, 0, DRIFTING, 0.01f, 0, -0.002f, 0.005f),
-    quad_fades(10, 0, -0.01f),
-    quad_fades(10, 1, -0.01f),
+    quad_shows(          5,    0, INTRO_SLOT_OLYMPUS,             9,      8,    0, -1, -5, DRIFTING,   0.01f,       0,  0.0005f, 0.005f),
+    quad_shows(          5,    1, INTRO_SLOT_ARES_CLIMBS,      7.5f,      8, 0.5f,  0,  0, DRIFTING,   0.01f,       0,  -0.002f, 0.005f),
+    quad_fades(         10,    0,                                                                     -0.01f),
+    quad_fades(         10,    1,                                                                     -0.01f),
     // the gods in their hall
-    quad_shows(11, 0, 8, 25, 20, 5, 0, -2, DRIFTING, 0.01f, 0, 0, -0.05f),
-    quad_shows(11, 1, 2, 7, 8, 5, -1, 0, DRIFTING, 0.01f, 0, 0, -0.05f),
-    quad_shows(11, 2, 3, 4, 8, 9, -1, 8, DRIFTING, 0.01f, 0, 0, -0.05f),
-    quad_shows(11, 3, 9, 7, 8, 2, -1, 8, DRIFTING, 0.01f, 0, 0, -0.05f),
-    quad_shows(11, 4, 7, 5, 8, -3, -1, 10, DRIFTING, 0.01f, 0, 0, -0.05f),
+    quad_shows(         11,    0, INTRO_SLOT_HALL,               25,     20,    5,  0, -2, DRIFTING,   0.01f,       0,        0, -0.05f),
+    quad_shows(         11,    1, INTRO_SLOT_ARES_ENTHRONED,      7,      8,    5, -1,  0, DRIFTING,   0.01f,       0,        0, -0.05f),
+    quad_shows(         11,    2, INTRO_SLOT_ARTEMIS,             4,      8,    9, -1,  8, DRIFTING,   0.01f,       0,        0, -0.05f),
+    quad_shows(         11,    3, INTRO_SLOT_APOLLO,              7,      8,    2, -1,  8, DRIFTING,   0.01f,       0,        0, -0.05f),
+    quad_shows(         11,    4, INTRO_SLOT_HADES,               5,      8,   -3, -1, 10, DRIFTING,   0.01f,       0,        0, -0.05f),
     // KEEP: the five gods stay at whatever alpha they reached
-    quad_flags(12, 0, FROZEN),
-    quad_flags(12, 1, FROZEN),
-    quad_flags(12, 2, FROZEN),
-    quad_flags(12, 3, FROZEN),
-    quad_flags(12, 4, FROZEN),
-    quad_still(12, 5, 11, 4, 8, 0, -1, -1),
-    quad_shows(12, 6, 10, 8, 8, -6, 0, 0, DRIFTING, 0.01f, 0.0025f, 0, 0),
-    quad_moves(13, 5, DRIFTING, 0.01f, 0.001f, 0, 0),
-    quad_flags(13, 6, FROZEN),
+    quad_flags(         12,    0,                                                          FROZEN),
+    quad_flags(         12,    1,                                                          FROZEN),
+    quad_flags(         12,    2,                                                          FROZEN),
+    quad_flags(         12,    3,                                                          FROZEN),
+    quad_flags(         12,    4,                                                          FROZEN),
+    quad_still(         12,    5, INTRO_SLOT_HERA,                4,      8,    0, -1, -1),
+    quad_shows(         12,    6, INTRO_SLOT_ZEUS_RISEN,          8,      8,   -6,  0,  0, DRIFTING,   0.01f, 0.0025f,        0,      0),
+    quad_moves(         13,    5,                                                          DRIFTING,   0.01f,  0.001f,        0,      0),
+    quad_flags(         13,    6,                                                          FROZEN),
     // Zeus among the champions, then the clash
-    quad_flags_fades(14, 0, FADING, -0.01f),
-    quad_flags_fades(14, 1, FADING, -0.01f),
-    quad_flags_fades(14, 2, FADING, -0.01f),
-    quad_flags_fades(14, 3, FADING, -0.01f),
-    quad_flags_fades(14, 4, FADING, -0.01f),
-    quad_flags_fades(14, 5, FADING, -0.01f),
-    quad_flags_fades(14, 6, FADING, -0.01f),
-    quad_shows(14, 7, 12, 10, 8, 0, 0, 0, FADING, 0.01f, 0, 0, 0),
-    quad_shows(15, 8, 13, 8.25f, 8, -4, 0, 0, FADING, 0.01f, 0, 0, 0),
-    quad_fades(16, 7, -0.01f),
-    quad_fades(16, 8, -0.005f),
-    quad_shows(17, 0, 0, 4, 8, -4, 0, -5, FADING, 0.005f, 0, 0, 0),
-    quad_shows(17, 1, 1, 4, 8, 4, 0, -5, FROZEN, 0.005f, 0, 0, 0),
-    quad_flags(18, 1, FADING),
-    quad_fades(19, 0, -0.002f),
-    quad_fades(19, 1, -0.002f),
-    // the forge
-    quad_shows(20, 0, 8, 8.25f, 8, 0, 0, 0, DRIFTING, 0.005f, -0.001f, 0, 0),
-    quad_shows(20, 1, 9, 8.25f, 8, 5, 0, 2, DRIFTING, 0.005f, -0.005f, 0, 0),
+    quad_flags_fades(   14,    0,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    1,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    2,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    3,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    4,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    5,                                                          FADING,    -0.01f),
+    quad_flags_fades(   14,    6,                                                          FADING,    -0.01f),
+    quad_shows(         14,    7, INTRO_SLOT_THRONE,             10,      8,    0,  0,  0, FADING,     0.01f,       0,        0,      0),
+    quad_shows(         15,    8, INTRO_SLOT_CHAMPIONS,       8.25f,      8,   -4,  0,  0, FADING,     0.01f,       0,        0,      0),
+    quad_fades(         16,    7,                                                                     -0.01f),
+    quad_fades(         16,    8,                                                                    -0.005f),
+    quad_shows(         17,    0, INTRO_SLOT_CLASH_LEFT,          4,      8,   -4,  0, -5, FADING,    0.005f,       0,        0,      0),
+    quad_shows(         17,    1, INTRO_SLOT_CLASH_RIGHT,         4,      8,    4,  0, -5, FROZEN,    0.005f,       0,        0,      0),
+    quad_flags(         18,    1,                                                          FADING),
+    quad_fades(         19,    0,                                                                    -0.002f),
+    quad_fades(         19,    1,                                                                    -0.002f),
+    // heaven's crowds watch a champion
+    quad_shows(         20,    0, INTRO_SLOT_CROWDS,          8.25f,      8,    0,  0,  0, DRIFTING,  0.005f, -0.001f,        0,      0),
+    quad_shows(         20,    1, INTRO_SLOT_ATHENA,          8.25f,      8,    5,  0,  2, DRIFTING,  0.005f, -0.005f,        0,      0),
     // the six heroes' portraits
-    quad_fades(21, 0, -0.005f),
-    quad_fades(21, 1, -0.005f),
-    quad_shows(21, 2, 2, 2, 4, -2, 4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_shows(21, 3, 3, 1, 4, 2, 4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_shows(21, 4, 4, 2, 4, -5, 0, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_shows(21, 5, 5, 1, 4, 5, 0, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_shows(21, 6, 6, 2, 4, -2, -4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_shows(21, 7, 7, 2, 4, 2, -4, -2, DRIFTING, 0.005f, 0, 0, 0.01f),
-    quad_fades(22, 2, -0.005f),
-    quad_fades(22, 3, -0.005f),
-    quad_fades(22, 4, -0.005f),
-    quad_fades(22, 5, -0.005f),
-    quad_fades(22, 6, -0.005f),
-    quad_fades(22, 7, -0.005f),
+    quad_fades(         21,    0,                                                                    -0.005f),
+    quad_fades(         21,    1,                                                                    -0.005f),
+    quad_shows(         21,    2, INTRO_SLOT_JASON,               2,      4,   -2,  4, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_shows(         21,    3, INTRO_SLOT_ATALANTA,            1,      4,    2,  4, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_shows(         21,    4, INTRO_SLOT_ODYSSEUS,            2,      4,   -5,  0, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_shows(         21,    5, INTRO_SLOT_HIPPOLYTE,           1,      4,    5,  0, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_shows(         21,    6, INTRO_SLOT_PERSEUS,             2,      4,   -2, -4, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_shows(         21,    7, INTRO_SLOT_POLYPHEMUS,          2,      4,    2, -4, -2, DRIFTING,  0.005f,       0,        0,  0.01f),
+    quad_fades(         22,    2,                                                                    -0.005f),
+    quad_fades(         22,    3,                                                                    -0.005f),
+    quad_fades(         22,    4,                                                                    -0.005f),
+    quad_fades(         22,    5,                                                                    -0.005f),
+    quad_fades(         22,    6,                                                                    -0.005f),
+    quad_fades(         22,    7,                                                                    -0.005f),
     // the Moirae again, one per speaker
-    quad_shows(23, 0, 8, 8, 8, 4, -1, -1, DRIFTING, 0.0025f, 0, 0.0005f, -0.01f),
-    quad_still(23, 1, 9, 8, 8, -4, -1, -1),
-    quad_shows(23, 2, 10, 8, 8, 0, -1, 0, FROZEN, 0, 0, 0, 0.01f),
-    quad_fades(24, 0, -0.005f),
-    quad_moves(24, 1, DRIFTING, 0.005f, 0, 0.001f, -0.01f),
-    quad_fades(25, 1, -0.005f),
-    quad_moves(25, 2, DRIFTING, 0.01f, 0, 0.001f, -0.01f),
-    quad_fades(26, 2, -0.005f),
+    quad_shows(         23,    0, INTRO_SLOT_CLOTHO_AGAIN,        8,      8,    4, -1, -1, DRIFTING, 0.0025f,       0,  0.0005f, -0.01f),
+    quad_still(         23,    1, INTRO_SLOT_LACHESIS_AGAIN,      8,      8,   -4, -1, -1),
+    quad_shows(         23,    2, INTRO_SLOT_ATROPOS_AGAIN,       8,      8,    0, -1,  0, FROZEN,         0,       0,        0,  0.01f),
+    quad_fades(         24,    0,                                                                    -0.005f),
+    quad_moves(         24,    1,                                                          DRIFTING,  0.005f,       0,   0.001f, -0.01f),
+    quad_fades(         25,    1,                                                                    -0.005f),
+    quad_moves(         25,    2,                                                          DRIFTING,   0.01f,       0,   0.001f, -0.01f),
+    quad_fades(         26,    2,                                                                    -0.005f),
 };
 
 // ---- the faction endings ----------------------------------------------------------------------
+// Their picture slots, named as the opening story's: Ares' ending loads a picture a slot, the
+// heroes' likewise.
+constexpr int ARES_SLOT_CHAMPIONS = 0, ARES_SLOT_CLIMB = 1, ARES_SLOT_ATROPOS = 2, ARES_SLOT_ENTHRONED = 3,
+              ARES_SLOT_KNEELS = 4, ARES_SLOT_ZEUS = 5, ARES_SLOT_MOIRAE = 6;
+constexpr int HEROES_SLOT_ARES_FLEES = 0, HEROES_SLOT_VICTORS = 1, HEROES_SLOT_HALL = 2, HEROES_SLOT_ARES_WAITS = 3;
+
 static const StoryScene ares_script_scenes[] = {
     // release, loads (slot, level 0 only, entry), quads, next cue
-    {0, {{0, 0, "finales/fina_01.tga"}, {1, 0, "finales/fina_02.tga"}, NO_PICTURE}, 2, 1},   // the start
-    {0, {{2, 0, "finales/fina_03.tga"}, NO_PICTURE}, 2, 4},
-    {0, {{3, 0, "finales/fina_04.tga"}, NO_PICTURE}, 2, 7},
-    {0, {{4, 0, "finales/fina_05.tga"}, NO_PICTURE}, 2, 9},
-    {0, {{5, 0, "finales/fina_06.tga"}, NO_PICTURE}, 4, 13},
-    {0, {{6, 0, "finales/fina_07.tga"}, NO_PICTURE}, 2, 15},
-    {0, {{6, 0, "finales/fina_07.tga"}, NO_PICTURE}, 2, 16},   // KEEP: loaded again, as the scene always did
+    {0, {{ARES_SLOT_CHAMPIONS, 0, "finales/fina_01.tga"}, {ARES_SLOT_CLIMB, 0, "finales/fina_02.tga"}, NO_PICTURE},
+     2, 1},   // the start
+    {0, {{ARES_SLOT_ATROPOS, 0, "finales/fina_03.tga"}, NO_PICTURE}, 2, 4},
+    {0, {{ARES_SLOT_ENTHRONED, 0, "finales/fina_04.tga"}, NO_PICTURE}, 2, 7},
+    {0, {{ARES_SLOT_KNEELS, 0, "finales/fina_05.tga"}, NO_PICTURE}, 2, 9},
+    {0, {{ARES_SLOT_ZEUS, 0, "finales/fina_06.tga"}, NO_PICTURE}, 4, 13},
+    {0, {{ARES_SLOT_MOIRAE, 0, "finales/fina_07.tga"}, NO_PICTURE}, 2, 15},
+    {0, {{ARES_SLOT_MOIRAE, 0, "finales/fina_07.tga"}, NO_PICTURE}, 2, 16},   // KEEP: loaded again, as the scene always did
     {0, {NO_PICTURE}, 3, STORY_CUE_NONE},
 };
 static_assert(std::size(ares_script_scenes) == ARES_LAST_SCENE + 1, "the start and seven scenes");
 
 static const StoryScene heroes_script_scenes[] = {
-    {0, {{0, 0, "finales/finz_01.tga"}, {1, 0, "finales/finz_02.tga"}, {2, 0, "finales/finz_03.tga"}}, 2, 1},
+    {0,
+     {{HEROES_SLOT_ARES_FLEES, 0, "finales/finz_01.tga"}, {HEROES_SLOT_VICTORS, 0, "finales/finz_02.tga"},
+      {HEROES_SLOT_HALL, 0, "finales/finz_03.tga"}},
+     2, 1},
     {0, {NO_PICTURE}, 2, 3},
     {0, {NO_PICTURE}, 2, 4},
-    {0, {{3, 0, "finales/finz_04.tga"}, NO_PICTURE}, 3, 7},
+    {0, {{HEROES_SLOT_ARES_WAITS, 0, "finales/finz_04.tga"}, NO_PICTURE}, 3, 7},
     {0, {NO_PICTURE}, 4, STORY_CUE_NONE},
 };
 static_assert(std::size(heroes_script_scenes) == HEROES_LAST_SCENE + 1, "the start and four scenes");
 
 static const StoryQuadEvent ares_quad_events[] = {
-    quad_still(0, 0, 0, 10.25f, 8, 0, 0, -3),
-    quad_still(0, 1, 1, 8.25f, 8, 6, 0, -2),
-    quad_moves(1, 0, DRIFTING, 0.01f, -0.0005f, 0, 0),
-    quad_moves(1, 1, DRIFTING, 0.01f, -0.001f, 0, 0),
-    quad_flags_fades(2, 1, DRIFTING, -0.005f),
-    quad_flags_fades(3, 0, DRIFTING, -0.005f),
-    quad_shows(4, 2, 3, 4.25f, 8, 3, 0, -2, DRIFTING, 0.001f, 0.0001f, 0, 0),
-    quad_shows(4, 3, 2, 6.25f, 8, 0, -0.5f, -8, FADING, 0.05f, 0, 0, 0),
-    quad_shows(5, 0, 5, 4.25f, 8, 6, 0, -2, DRIFTING, 0.001f, -0.0001f, 0, 0),
-    quad_shows(5, 1, 4, 9.25f, 8, 0, 0, -2, DRIFTING, 0.005f, 0, 0, 0),
-    quad_flags_fades(6, 0, DRIFTING, -0.005f),
-    quad_flags_fades(6, 1, DRIFTING, -0.005f),
-    quad_shows(7, 2, 6, 7.25f, 8, 0, 0, 2.5f, DRIFTING, 0.005f, 0, 0.001f, 0),
+    //                            the picture (alpha 0)                                its motion, per tick
+    //               scene  quad  slot                 half w  half h  x      y     z  flags       alpha        vx      vy  vz
+    quad_still(          0,    0, ARES_SLOT_CHAMPIONS, 10.25f,      8, 0,     0,   -3),
+    quad_still(          0,    1, ARES_SLOT_CLIMB,      8.25f,      8, 6,     0,   -2),
+    quad_moves(          1,    0,                                                      DRIFTING,   0.01f, -0.0005f,      0,  0),
+    quad_moves(          1,    1,                                                      DRIFTING,   0.01f,  -0.001f,      0,  0),
+    quad_flags_fades(    2,    1,                                                      DRIFTING, -0.005f),
+    quad_flags_fades(    3,    0,                                                      DRIFTING, -0.005f),
+    quad_shows(          4,    2, ARES_SLOT_ENTHRONED,  4.25f,      8, 3,     0,   -2, DRIFTING,  0.001f,  0.0001f,      0,  0),
+    quad_shows(          4,    3, ARES_SLOT_ATROPOS,    6.25f,      8, 0, -0.5f,   -8, FADING,     0.05f,        0,      0,  0),
+    quad_shows(          5,    0, ARES_SLOT_ZEUS,       4.25f,      8, 6,     0,   -2, DRIFTING,  0.001f, -0.0001f,      0,  0),
+    quad_shows(          5,    1, ARES_SLOT_KNEELS,     9.25f,      8, 0,     0,   -2, DRIFTING,  0.005f,        0,      0,  0),
+    quad_flags_fades(    6,    0,                                                      DRIFTING, -0.005f),
+    quad_flags_fades(    6,    1,                                                      DRIFTING, -0.005f),
+    quad_shows(          7,    2, ARES_SLOT_MOIRAE,     7.25f,      8, 0,     0, 2.5f, DRIFTING,  0.005f,        0, 0.001f,  0),
 };
 
 static const StoryQuadEvent heroes_quad_events[] = {
-    quad_still(0, 0, 0, 10.25f, 8, 0, 0, -4),
-    quad_still(0, 1, 1, 4.25f, 8, -6, 0, -2),
-    quad_shows(0, 2, 2, 9.25f, 8, 0, 0, -2, FADING, 0, 0, 0, 0),   // beyond the count until scene 3
-    quad_moves(1, 0, DRIFTING, 0.0025f, -0.0005f, 0, 0),
-    quad_moves(1, 1, DRIFTING, 0.0025f, 0.001f, 0, 0),
-    quad_fades(2, 0, -0.05f),
-    quad_fades(2, 1, -0.05f),
-    quad_moves(3, 2, DRIFTING, 0.1f, 0, 0, 0.005f),
-    quad_fades(4, 2, -0.01f),
-    quad_shows(4, 3, 3, 9.25f, 8, -1, 0, 0, DRIFTING, 0.0025f, 0.001f, 0, 0),   // its alpha still 0 from the start
+    //                            the picture (alpha 0)                              its motion, per tick
+    //               scene  quad  slot                    half w  half h   x  y   z  flags       alpha        vx  vy      vz
+    quad_still(          0,    0, HEROES_SLOT_ARES_FLEES, 10.25f,      8,  0, 0, -4),
+    quad_still(          0,    1, HEROES_SLOT_VICTORS,     4.25f,      8, -6, 0, -2),
+    quad_shows(          0,    2, HEROES_SLOT_HALL,        9.25f,      8,  0, 0, -2, FADING,         0,        0,  0,      0),   // beyond the count until scene 3
+    quad_moves(          1,    0,                                                    DRIFTING, 0.0025f, -0.0005f,  0,      0),
+    quad_moves(          1,    1,                                                    DRIFTING, 0.0025f,   0.001f,  0,      0),
+    quad_fades(          2,    0,                                                               -0.05f),
+    quad_fades(          2,    1,                                                               -0.05f),
+    quad_moves(          3,    2,                                                    DRIFTING,    0.1f,        0,  0, 0.005f),
+    quad_fades(          4,    2,                                                               -0.01f),
+    quad_shows(          4,    3, HEROES_SLOT_ARES_WAITS,  9.25f,      8, -1, 0,  0, DRIFTING, 0.0025f,   0.001f,  0,      0),   // its alpha still 0 from the start
 };
 
 

@@ -107,7 +107,7 @@ protected:
         // The progress a fresh start has: nothing bought or offered.
         shop_state_set(false);
         for (int id = 0; id < CHARACTER_COUNT; id++)
-            *profile_byte(id) = 0;
+            *profile_byte(id) = PROFILE_NOT_OFFERED;
         credits = 0;
         shop_cursor = 0;
     }
@@ -120,7 +120,7 @@ protected:
         for (int item = SHOP_ITEM_CHARACTER_FIRST; item < SHOP_ITEM_EXIT; item++)
             *shop_character_byte(item) = value;
         for (int id = 0; id < CHARACTER_COUNT; id++)
-            *profile_byte(id) = bought ? 2 : 1;
+            *profile_byte(id) = bought ? PROFILE_BOUGHT : PROFILE_OFFERED;
         credits = 1234;
     }
 
@@ -170,7 +170,7 @@ TEST_F(ShopDraw, PicturesStandOnTheirHoverRectangles)
 TEST_F(ShopDraw, ProfilesNotOfferedLeaveTheirPlacesEmpty)
 {
     for (int id = 0; id < CHARACTER_COUNT; id++)
-        *profile_byte(id) = id % 3 == 0 ? 0 : 1;
+        *profile_byte(id) = id % 3 == 0 ? PROFILE_NOT_OFFERED : PROFILE_OFFERED;
     std::vector<MarkerArea> areas = frame();
     for (int id = 0; id < CHARACTER_COUNT; id++) {
         int item = SHOP_ITEM_PROFILE_FIRST + id;
@@ -498,7 +498,7 @@ TEST_F(ShopDraw, CaptionsStandCentredOnTheirTiles)
         shop_state_set(state == 1);
         if (state == 2)
             for (int id = 0; id < CHARACTER_COUNT; id++)
-                *profile_byte(id) = 0;
+                *profile_byte(id) = PROFILE_NOT_OFFERED;
         shop_cursor = SHOP_ITEM_EXIT;
         std::vector<PrintedText> texts = feedback_texts(feedback_polygons(shop_draw));
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -106,12 +106,12 @@ TEST_F(CharacterSelectTest, LockedCharactersAreRefusedUntilBought)
 TEST_F(CharacterSelectTest, ProfilesLockUnboughtBiographies)
 {
     game_mode = GAME_MODE_PROFILE_P1;
-    profile_jason = 1;
+    profile_jason = PROFILE_OFFERED;
     EXPECT_TRUE(select_character_locked(0, CHARACTER_JASON));
     EXPECT_FALSE(select_character_locked(1, CHARACTER_JASON));
-    profile_jason = 2;
+    profile_jason = PROFILE_BOUGHT;
     EXPECT_FALSE(select_character_locked(0, CHARACTER_JASON));
-    profile_jason = 0;
+    profile_jason = PROFILE_NOT_OFFERED;
 }
 
 // A confirm needs the ring at rest and the buttons released since the last acted-on press.
@@ -215,13 +215,13 @@ TEST_F(CharacterSelectTest, VersusPicksFadeToTheStageSelectUnlessAHydraPlays)
 TEST_F(CharacterSelectTest, ProfilePickFadesToTheBiographyWithoutAFight)
 {
     select_in(GAME_MODE_PROFILE_P1);
-    profile_minotaur = 2;
+    profile_minotaur = PROFILE_BOUGHT;
     harness_run(2, TickScript().button(0, BUTTON_HARD_SWING, 1));
     EXPECT_EQ(select_figure_action(), FIGURE_PICK_SIDE1);
     EXPECT_EQ(fade_mode, FADE_OUT);
     harness_run(40);
     EXPECT_EQ(fight_load_phase, 0);
-    profile_minotaur = 0;
+    profile_minotaur = PROFILE_NOT_OFFERED;
 }
 
 // The idle side's START turns a one-player select into a challenge; both then pick.

@@ -165,10 +165,10 @@ TEST_F(Screens, ShopPurchaseRule)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         harness_reset();
-        profiles_offer(1);
+        profiles_offer(PROFILE_OFFERED);
         credits = c.credits_before;
         if (c.owned && shop_item_is_profile(static_cast<int>(c.item)))
-            *profile_byte(static_cast<int>(c.item) - 1) = 2;
+            *profile_byte(static_cast<int>(c.item) - 1) = PROFILE_BOUGHT;
         else if (c.owned)
             *shop_character_byte(static_cast<int>(c.item)) = 1;
         shop_open(c.item);
@@ -181,7 +181,7 @@ TEST_F(Screens, ShopPurchaseRule)
     harness_settings_folder_new();   // the purchases are read back from it below
     harness_reset();
     credits = 99999;
-    profiles_offer(1);
+    profiles_offer(PROFILE_OFFERED);
     shop_open(0);
     const u32 items[] = {0, 5, 13, 14, 15, 16, 17};
     for (u32 item : items) {
@@ -189,7 +189,7 @@ TEST_F(Screens, ShopPurchaseRule)
         harness_run(2, TickScript().button(1, BUTTON_HARD_SWING, 1));
     }
     EXPECT_EQ(gallery_bought, 1);
-    EXPECT_EQ(profile_hippolyte, 2);
+    EXPECT_EQ(profile_hippolyte, PROFILE_BOUGHT);
     EXPECT_EQ(profiles_unlocked, 1);
     EXPECT_EQ(unlocked_medusa + unlocked_sphinx + unlocked_hydra + unlocked_ares + unlocked_atropos, 5);
     EXPECT_EQ(credits, 99999u - 750 - 350 - 3000 - 3000);
@@ -203,7 +203,7 @@ TEST_F(Screens, ShopPurchaseRule)
     credits = 0;
     ASSERT_EQ(config_load(settings_path), 1);
     EXPECT_EQ(gallery_bought, 1);
-    EXPECT_EQ(profile_hippolyte, 2);
+    EXPECT_EQ(profile_hippolyte, PROFILE_BOUGHT);
     EXPECT_EQ(unlocked_atropos, 1);
     EXPECT_EQ(credits, credits_left);
 }
@@ -238,8 +238,8 @@ TEST_F(Screens, ShopCursorFollowsTheMovementTable)
     }
     // Only Minotaur's profile missing: down from 1 passes on to 8.
     harness_reset();
-    profiles_offer(1);
-    profile_minotaur = 0;
+    profiles_offer(PROFILE_OFFERED);
+    profile_minotaur = PROFILE_NOT_OFFERED;
     shop_open(1);
     harness_run(1, TickScript().direction(0, DIR_DOWN, 0));
     EXPECT_EQ(shop_cursor, 8u);
@@ -248,7 +248,7 @@ TEST_F(Screens, ShopCursorFollowsTheMovementTable)
 // A held direction on a "none" entry is not latched: it acts once the cursor moves under it.
 TEST_F(Screens, ShopNoneEntryLeavesTheDirectionArmed)
 {
-    profiles_offer(1);
+    profiles_offer(PROFILE_OFFERED);
     shop_open(12);
     harness_run(4, TickScript().direction(0, DIR_DOWN, 0, 4).direction(1, DIR_LEFT, 2));
     EXPECT_EQ(shop_cursor, 14u);   // 12 left to 11, then the held DOWN to 14
@@ -294,8 +294,8 @@ TEST_F(Screens, ShopIsLeftByEscExitAndAClickOnExit)
 TEST_F(Screens, ShopPointerHoversAndBuys)
 {
     credits = 5000;
-    profiles_offer(1);
-    profile_odysseus = 0;
+    profiles_offer(PROFILE_OFFERED);
+    profile_odysseus = PROFILE_NOT_OFFERED;
     shop_open(0);
     // The pointer moves at the end of a tick; the next tick's hover test sees it.
     // Onto Odysseus's hidden tile (item 2, x -0.4..1.6, y 6.4..8.4): nothing.

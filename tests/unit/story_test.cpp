@@ -212,10 +212,10 @@ TEST_F(IntroTest, AWonLadderOffersTheWinnersProfile)
         u8 before, after, offered;
     };
     const Case cases[] = {
-        {GAME_MODE_ARCADE_P1, CHARACTER_MEDUSA, CHARACTER_JASON, 0, 1, 1},
-        {GAME_MODE_ARCADE_P2, CHARACTER_JASON, CHARACTER_PERSEUS, 0, 1, 1},
-        {GAME_MODE_ARCADE_P1, CHARACTER_ARES, CHARACTER_JASON, 1, 1, 0},
-        {GAME_MODE_ARCADE_P1, CHARACTER_HYDRA, CHARACTER_JASON, 2, 2, 0},
+        {GAME_MODE_ARCADE_P1, CHARACTER_MEDUSA, CHARACTER_JASON, PROFILE_NOT_OFFERED, PROFILE_OFFERED, 1},
+        {GAME_MODE_ARCADE_P2, CHARACTER_JASON, CHARACTER_PERSEUS, PROFILE_NOT_OFFERED, PROFILE_OFFERED, 1},
+        {GAME_MODE_ARCADE_P1, CHARACTER_ARES, CHARACTER_JASON, PROFILE_OFFERED, PROFILE_OFFERED, 0},
+        {GAME_MODE_ARCADE_P1, CHARACTER_HYDRA, CHARACTER_JASON, PROFILE_BOUGHT, PROFILE_BOUGHT, 0},
     };
     harness_settings_folder_new();
     char settings_path[BASE_DIR_SIZE + 32];
@@ -223,7 +223,7 @@ TEST_F(IntroTest, AWonLadderOffersTheWinnersProfile)
     for (const Case &c : cases) {
         harness_reset();
         for (int id = 0; id < CHARACTER_COUNT; id++)
-            *profile_byte(id) = 0;
+            *profile_byte(id) = PROFILE_NOT_OFFERED;
         int winner = c.mode == GAME_MODE_ARCADE_P1 ? c.p1 : c.p2;
         *profile_byte(winner) = c.before;
         credits = 0;
@@ -238,13 +238,13 @@ TEST_F(IntroTest, AWonLadderOffersTheWinnersProfile)
         EXPECT_EQ(shop_item_hidden(SHOP_ITEM_PROFILE_FIRST + winner), false) << winner;
         for (int id = 0; id < CHARACTER_COUNT; id++) {
             if (id != winner) {
-                EXPECT_EQ(*profile_byte(id), 0) << id;
+                EXPECT_EQ(*profile_byte(id), PROFILE_NOT_OFFERED) << id;
             }
         }
         // The settings file holds the award and the offer before any shutdown.
         u32 awarded = credits;
         EXPECT_GT(awarded, 0u);
-        *profile_byte(winner) = 0;
+        *profile_byte(winner) = PROFILE_NOT_OFFERED;
         credits = 0;
         ASSERT_EQ(config_load(settings_path), 1);
         EXPECT_EQ(*profile_byte(winner), c.after) << winner;

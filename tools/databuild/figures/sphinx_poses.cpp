@@ -97,8 +97,18 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
 
 // Her forelegs reach out before her, a little above the floor, so that the paws stand level
 // under the wrists on their soles, the claws forward along the floor: bent up with the legs,
-// the claws stood in the air. The paws' turn undoes the legs' and the body's lean (degrees).
-constexpr f32 SPHINX_FALLEN_PAW = -79.0f;
+// the claws stood in the air. Degrees: each upper foreleg's turn to the front and its lower
+// leg's beyond it, the two legs reaching as far, and her chest's lean forward.
+constexpr f32 SPHINX_FALLEN_UPPER_R = 74.0f, SPHINX_FALLEN_LOWER_R = 20.0f;
+constexpr f32 SPHINX_FALLEN_UPPER_L = 70.0f, SPHINX_FALLEN_LOWER_L = 24.0f;
+constexpr f32 SPHINX_FALLEN_REACH = SPHINX_FALLEN_UPPER_R + SPHINX_FALLEN_LOWER_R;
+static_assert(SPHINX_FALLEN_UPPER_L + SPHINX_FALLEN_LOWER_L == SPHINX_FALLEN_REACH, "one paw turn for both forelegs");
+constexpr f32 SPHINX_FALLEN_CHEST = 6.0f;
+// The paws' turn undoes the legs' reach and the chest's lean all but this much: each paw is
+// left tipped up a little at its front, where the claws reach forward low, and they lie
+// along the floor.
+constexpr f32 SPHINX_FALLEN_CLAWS_UP = 9.0f;
+constexpr f32 SPHINX_FALLEN_PAW = -(SPHINX_FALLEN_REACH - SPHINX_FALLEN_CHEST - SPHINX_FALLEN_CLAWS_UP);
 
 // The Sphinx fallen: on her belly with the legs splayed along the ground, fore to the front
 // and hind behind, her head slumped to one side, the wings spread limp above the ground and
@@ -107,10 +117,10 @@ static FigurePose sphinx_fallen()
 {
     FigurePose p = {};
     lean(p, PART_PELVIS, 0, 8);
-    lean(p, PART_CHEST, 6, -4);
+    lean(p, PART_CHEST, SPHINX_FALLEN_CHEST, -4);
     lean(p, PART_HEAD, 35, 15, 30);
-    arm_r(p, 74, 25, 0, 20, SPHINX_FALLEN_PAW);
-    arm_l(p, 70, 30, 0, 24, SPHINX_FALLEN_PAW);
+    arm_r(p, SPHINX_FALLEN_UPPER_R, 25, 0, SPHINX_FALLEN_LOWER_R, SPHINX_FALLEN_PAW);
+    arm_l(p, SPHINX_FALLEN_UPPER_L, 30, 0, SPHINX_FALLEN_LOWER_L, SPHINX_FALLEN_PAW);
     legs(p, -88, 0, -85, 0);
     turn(p, PART_WING_R, -10, 70);
     turn(p, PART_WING_L, -10, 70);
