@@ -370,6 +370,9 @@ void time_over_decision();
 void time_over_tick();
 // The decided match: the victory camera on `side`, whose skeleton keeps its attack live.
 void match_over_setup(int side);
+// The time over's even call: the lives the bars show (a Hydra's by its heads) are this close.
+// The HUD's DRAW reads it, so the call on screen is the one the round end made.
+bool round_lives_even();
 
 // ---- ladder, continue, game over, versus record, credits award (ladder.cpp) --------------
 constexpr int LADDER_FIGHTS = 9;           // the longest ladder, on Hard

@@ -402,7 +402,7 @@ static void double_ko_and_time_calls()
     colour_white();
     if (state_ticks <= 100)
         print_letters(-12.0f, -2.0f, -45.0f, "TIME\\OVER");
-    else if (std::fabs(fighter_life_left(&fighters[0]) - fighter_life_left(&fighters[1])) <= 0.001f)
+    else if (round_lives_even())
         print_letters(-6.0f, -2.0f, -45.0f, "DRAW");
 }
 

@@ -130,6 +130,13 @@ static void round_taken_on_time(int winner)
         p2_round_wins++;
 }
 
+bool round_lives_even()
+{
+    // What each has left as its bars show it: a Hydra's life stays full while its heads fall.
+    f32 h1 = fighter_life_left(&fighters[0]), h2 = fighter_life_left(&fighters[1]);
+    return !(h1 - h2 > LIFE_TIE) && !(h2 - h1 > LIFE_TIE);
+}
+
 // Tick 100 of the time over. KEEP: a lead above LIFE_TIE and at most LIFE_LEAD gives nobody
 // the round and nobody a pose.
 static void time_over_judge()
@@ -137,9 +144,8 @@ static void time_over_judge()
     if (one_player_mode())
         ladder_time_add();
     rounds_played++;
-    // What each has left as its bars show it: a Hydra's life stays full while its heads fall.
     f32 h1 = fighter_life_left(&fighters[0]), h2 = fighter_life_left(&fighters[1]);
-    if (!(h1 - h2 > LIFE_TIE) && !(h2 - h1 > LIFE_TIE)) {
+    if (round_lives_even()) {
         skeleton_pose(0, ACTION_TIME_OVER);
         skeleton_pose(1, ACTION_TIME_OVER);
     }

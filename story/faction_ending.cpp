@@ -34,7 +34,7 @@ const char faction_text_ares[] =
     "The other gods' temples fell silent, and the altars of war\n"
     "burned.                   \n"
     "\n"
-    "That could not last. So I intervened.                        \n"
+    "So I, the Fate who cuts, intervened.                         \n"
     "\n"
     "\n"
     "I took my shears up to Olympus, to the new king of the\n"

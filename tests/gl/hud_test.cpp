@@ -113,6 +113,49 @@ TEST_F(HudTest, RoundCallTextIsVisible)
     EXPECT_EQ(lit_pixels(), 0);
 }
 
+// After the time-over call, DRAW shows when the lives the bars show are even: a Hydra's by its
+// heads, not by its life, which stays full while its heads fall.
+TEST_F(HudTest, DrawShowsWhenTheLivesTheBarsShowAreEven)
+{
+    ASSERT_EQ(fonts_build(), 1);
+    font_letters_texture = font_text_texture = font_digits_texture = solid_texture(255, 255, 255);
+    game_state = STATE_TIME_OVER;
+    game_mode = GAME_MODE_VERSUS;
+    state_ticks = 150;
+    struct Case {
+        const char *what;
+        f32 life_one;
+        int character_two;
+        f32 life_two;
+        i32 heads_two;   // the head in play is at full life
+        bool draw;
+    };
+    const Case cases[] = {
+        {"even lives", 0.5f, CHARACTER_JASON, 0.5f, 1, true},
+        {"a lead of 0.1", 0.6f, CHARACTER_JASON, 0.5f, 1, false},
+        {"a Hydra at two of four heads against half a life", 0.5f, CHARACTER_HYDRA, 1.0f, 2, true},
+        {"a Hydra at two of four heads against a full life", 1.0f, CHARACTER_HYDRA, 1.0f, 2, false},
+    };
+    for (const Case &c : cases) {
+        fighters[0].life = c.life_one;
+        fighters[1].character = c.character_two;
+        fighters[1].life = c.life_two;
+        fighters[1].heads_left = c.heads_two;
+        for (f32 &head : fighters[1].head_life)
+            head = 1.0f;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        round_calls_draw();
+        int px0, py0, px1, py1, lit = 0;
+        eye_to_pixel(-6.0f, -3.0f, -45.0f, &px0, &py0);
+        eye_to_pixel(0.0f, 3.0f, -45.0f, &px1, &py1);
+        for (int py = py0; py < py1; py++)
+            for (int px = px0; px < px1; px++)
+                lit += pixel_at(px, py).r > 200;
+        EXPECT_EQ(lit > 200, c.draw) << c.what << ": " << lit << " pixels lit";
+        EXPECT_EQ(round_lives_even(), c.draw) << c.what << ": the round end's call";
+    }
+}
+
 // The continue panel lies below the view at 1.0 and covers it as the slide reaches 0.
 TEST_F(HudTest, ContinuePanelRisesIntoView)
 {

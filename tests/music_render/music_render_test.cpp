@@ -1,9 +1,15 @@
 // The music step renders its tunes side by side, one synthesizer each: a tune must come out the
-// same bytes whatever is rendered beside it. A program of its own, for its rand() below.
+// same bytes whatever is rendered beside it, and no two synths are made, loaded or deleted at
+// once. A program of its own, for its rand() and the library entry points below.
 #include "tools/databuild/databuild.h"
 #include "tools/databuild/sound/music_scores.h"
 
+#include <atomic>
+#include <chrono>
+#include <dlfcn.h>
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 // FluidSynth's first synth fills a table from rand() while it sets up what all synths share.
@@ -16,6 +22,79 @@ extern "C" int rand(void)
     }
     state = state * 1103515245u + 12345u;
     return static_cast<int>((state >> 16) & 0x7fff);
+}
+
+// The calls that touch what FluidSynth's synths share (their common set-up, the sample cache)
+// pass through here on their way to the library, so the test sees how many threads are in
+// them at once. Each stays a moment inside, so that calls made unguarded side by side meet.
+namespace {
+std::atomic<int> synth_library_inside{0}, synth_library_most_inside{0}, synth_library_calls{0};
+thread_local int synth_library_depth = 0;   // the library may call its own entry points
+
+struct InSynthLibrary {
+    InSynthLibrary()
+    {
+        if (synth_library_depth++ > 0)
+            return;
+        synth_library_calls++;
+        int now = ++synth_library_inside;
+        for (int most = synth_library_most_inside; now > most && !synth_library_most_inside.compare_exchange_weak(most, now);) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ~InSynthLibrary()
+    {
+        if (--synth_library_depth == 0)
+            synth_library_inside--;
+    }
+};
+
+template <typename F> F synth_library_entry(const char *name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" fluid_settings_t *new_fluid_settings(void)
+{
+    static auto real = synth_library_entry<fluid_settings_t *(*)(void)>("new_fluid_settings");
+    InSynthLibrary in;
+    return real();
+}
+
+extern "C" void delete_fluid_settings(fluid_settings_t *settings)
+{
+    static auto real = synth_library_entry<void (*)(fluid_settings_t *)>("delete_fluid_settings");
+    InSynthLibrary in;
+    real(settings);
+}
+
+extern "C" fluid_synth_t *new_fluid_synth(fluid_settings_t *settings)
+{
+    static auto real = synth_library_entry<fluid_synth_t *(*)(fluid_settings_t *)>("new_fluid_synth");
+    InSynthLibrary in;
+    return real(settings);
+}
+
+extern "C" void delete_fluid_synth(fluid_synth_t *synth)
+{
+    static auto real = synth_library_entry<void (*)(fluid_synth_t *)>("delete_fluid_synth");
+    InSynthLibrary in;
+    real(synth);
+}
+
+extern "C" int fluid_synth_sfload(fluid_synth_t *synth, const char *filename, int reset_presets)
+{
+    static auto real = synth_library_entry<int (*)(fluid_synth_t *, const char *, int)>("fluid_synth_sfload");
+    InSynthLibrary in;
+    return real(synth, filename, reset_presets);
+}
+
+extern "C" int fluid_synth_program_select(fluid_synth_t *synth, int channel, int font, int bank, int preset)
+{
+    static auto real = synth_library_entry<int (*)(fluid_synth_t *, int, int, int, int)>("fluid_synth_program_select");
+    InSynthLibrary in;
+    return real(synth, channel, font, bank, preset);
 }
 
 namespace {
@@ -51,6 +130,24 @@ TEST(MusicRender, ATuneIsTheSameBytesBesideOtherTunesAsAlone)
         EXPECT_TRUE(first[k] == alone[0]) << "tune " << k << ", first render beside the others";
         EXPECT_TRUE(again[k] == alone[0]) << "tune " << k << ", second render beside the others";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Only the playing runs side by side: the making of a synth, its font and instruments (which
+// load samples into the shared cache) and its deletion (which drops them) are one at a time.
+TEST(MusicRender, NoTwoSynthesizersAreMadeLoadedOrDeletedAtOnce)
+{
+    std::vector<Tune> tunes = short_tunes();
+    synth_library_most_inside = 0;
+    synth_library_calls = 0;
+    std::vector<Bytes> oggs = music_render(tunes.data(), static_cast<int>(tunes.size()));
+    for (size_t k = 0; k < oggs.size(); k++)
+        ASSERT_FALSE(oggs[k].empty()) << "tune " << k << " did not render";
+    EXPECT_GE(synth_library_calls, 5 * static_cast<int>(tunes.size())) << "the library's calls did not pass the count";
+    EXPECT_EQ(synth_library_most_inside, 1) << "threads in the synthesizer library's shared set-up at once";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ std::map<std::string, CastRecord> story_casts_read()
                 fields >> v;
             for (float &v : f.head)
                 fields >> v;
+            fields >> f.head_seen;
             if (!fields)
                 break;
             r.figures.push_back(f);

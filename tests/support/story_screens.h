@@ -11,11 +11,13 @@
 #include <vector>
 
 // One figure of a picture: who it is (the builder's SceneWho), where it and its head fell,
-// u0 u1 v0 v1 (0..1 across and down the picture).
+// u0 u1 v0 v1 (0..1 across and down the picture), and the share of its head that nothing else
+// in the picture stands in front of.
 struct CastFigure {
     int who;
     float body[4];
     float head[4];
+    float head_seen;
 };
 // A picture: its size, the window its cast was framed into, where the cast fell, its ground
 // (the builder's StoryGround, STORY_GROUND_*) and its figures.

@@ -3,9 +3,10 @@
 // (the opening story, both faction endings, the twelve character endings), played with the
 // game's own tables and steps, each figure a line names stands in the part of a picture the
 // screen shows (above the narration, below an ending's offer band), not hidden under a picture
-// drawn over it, its head at least 12 pixels tall at 640 x 480. While a picture is still
-// coming in only the page's last tick is judged. Where the figures fell is the builder's
-// record, figure-sheets/story-casts.txt.
+// drawn over it nor, within its own picture, behind a prop or another figure, its head at least
+// 12 pixels tall at 640 x 480. While a picture is still coming in only the page's last tick is
+// judged. Where the figures fell, and how much of each head the rest of its picture leaves
+// seen, is the builder's record, figure-sheets/story-casts.txt.
 #include "characters/characters.h"
 #include "story/story.h"
 #include "support/story_screens.h"
@@ -52,6 +53,7 @@ constexpr float HEAD_PIXELS = 12.0f;
 constexpr float SCREEN_H_PIXELS = 480.0f;
 constexpr float BODY_SHOWN = 0.5f;   // of a figure's box inside the part shown
 constexpr float HIDES = 0.7f;        // a picture with a ground this strong hides what lies under it
+constexpr float HEAD_SEEN = 0.75f;   // of a head, what its own picture's props and figures must leave seen
 
 bool word_at(const std::string &text, size_t at, size_t length)
 {
@@ -125,6 +127,10 @@ protected:
                     why = text;
                 } else if (hidden(o, head, shown)) {
                     why = "under a picture drawn over " + o.entry;
+                } else if (f.head_seen < HEAD_SEEN) {
+                    snprintf(text, sizeof text, "its head %.0f%% seen behind what stands before it in %s", f.head_seen * 100.0f,
+                             o.entry.c_str());
+                    why = text;
                 } else if (pixels < HEAD_PIXELS) {
                     snprintf(text, sizeof text, "its head %.1f pixels tall in %s", pixels, o.entry.c_str());
                     why = text;

@@ -9,6 +9,7 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 constexpr int RENDER_SUPERSAMPLE = 2;   // drawn at this many times the picture's size, then averaged
 constexpr int RENDER_SURFACE = FIGURE_RENDER_MAX * RENDER_SUPERSAMPLE;
 constexpr f32 RENDER_NEAR = 0.5f, RENDER_FAR = 500.0f;
+constexpr u8 OPAQUE_PASS_LAST = 1;      // Polygon::pass 0 and 1 are drawn opaque, the rest held back
 
 static bool egl_context_make()
 {
@@ -353,6 +355,102 @@ void figure_render_draw_scene(const FigureInScene *figures, int count, const Fig
                               std::vector<u8> *rgba)
 {
     scene_draw(figures, count, shot, shot_aspect(shot), arena, rgba);
+}
+
+// The solid triangles of a placed figure, flat, placed in the order the game's model drawer
+// turns a figure (heading, then about y, then about x); with `head`, only those a bone of that
+// head moves.
+static void solid_triangles_draw(const FigureInScene &item, const FigureHeadBones *head)
+{
+    const Model *model = item.figure->model;
+    const ModelPlacement &at = item.placement;
+    glMatrixMode(GL_MODELVIEW);
+    camera_view_load();
+    glTranslatef(at.pos_x, at.pos_y, at.pos_z);
+    glRotatef(at.heading, 0.0f, 0.0f, 1.0f);
+    glRotatef(at.rot_y, 0.0f, 1.0f, 0.0f);
+    glRotatef(at.rot_x, 1.0f, 0.0f, 0.0f);
+    glBegin(GL_TRIANGLES);
+    for (u32 i = 0; i < model->polygon_count; i++) {
+        const Polygon &polygon = model->polygons[i];
+        if (polygon.pass > OPAQUE_PASS_LAST || polygon.corner[0] >= model->vertex_count ||
+            polygon.corner[1] >= model->vertex_count || polygon.corner[2] >= model->vertex_count)
+            continue;
+        if (head && std::find(head->bones, head->bones + head->bone_count, model->bone_a[polygon.corner[0]]) ==
+                        head->bones + head->bone_count)
+            continue;
+        for (u16 corner : polygon.corner)
+            glVertex3fv(model->pos[corner]);
+    }
+    glEnd();
+}
+
+// The pixels the colour buffer has lit, at the drawing size.
+static int lit_pixels(int width, int height)
+{
+    std::vector<u8> red(static_cast<size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, red.data());
+    return static_cast<int>(std::count_if(red.begin(), red.end(), [](u8 v) { return v > 127; }));
+}
+
+// The pixels of a head nothing drawn before stands in front of. The head lies at its own depth
+// there and is drawn a hair nearer, so that only what is in front of it hides it.
+static int head_in_front(const FigureInScene &item, const FigureHeadBones &head, int width, int height)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    solid_triangles_draw(item, &head);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    return lit_pixels(width, height);
+}
+
+// The arena's depth, as the picture draws it.
+static void arena_depth_draw(const FigureArena *arena)
+{
+    stage_scroll_u = stage_scroll_v = 0.0f;
+    const StageScene scene = {arena->textures, arena->stage, 0, 1.0f};
+    has_multitexture = 0;
+    stage_draw(arena->model, &scene);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void figure_render_heads_seen(const FigureInScene *figures, int count, const FigureShot *shot, const FigureArena *arena,
+                              const FigureHeadBones *heads, int head_count, f32 *seen)
+{
+    int width = shot->width * RENDER_SUPERSAMPLE, height = shot->height * RENDER_SUPERSAMPLE;
+    shot_begin(shot, width, height, shot_aspect(shot));
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // What its own figure leaves of each head (hair down its back, the neck in its collar) is
+    // the whole it can show; the rest of the picture is measured against that.
+    std::vector<int> own(head_count);
+    for (int h = 0; h < head_count; h++) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        solid_triangles_draw(figures[heads[h].figure], nullptr);
+        own[h] = head_in_front(figures[heads[h].figure], heads[h], width, height);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (int i = 0; i < count; i++)
+        solid_triangles_draw(figures[i], nullptr);
+    if (arena)
+        arena_depth_draw(arena);
+    for (int h = 0; h < head_count; h++)
+        seen[h] = own[h] > 0 ? static_cast<f32>(head_in_front(figures[heads[h].figure], heads[h], width, height)) / own[h] : 1.0f;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_LIGHTING);
 }
 
 void figure_render_draw_arena(const FigureShot *shot, f32 aspect, const FigureArena *arena, std::vector<u8> *rgba)

@@ -109,6 +109,21 @@ struct FigureInScene {
 void figure_render_draw_scene(const FigureInScene *figures, int count, const FigureShot *shot, const FigureArena *arena,
                               std::vector<u8> *rgba);
 
+// One head to measure in a scene: the figure it belongs to (an index into the scene's
+// figures) and the bones that move it (the Hydra's several).
+constexpr int FIGURE_HEAD_BONES = 5;
+struct FigureHeadBones {
+    int figure;
+    int bones[FIGURE_HEAD_BONES];
+    int bone_count;
+};
+// How much of each head the scene shows, 0..1 in `seen`: of the pixels its head's solid
+// triangles cover drawn alone, the share no solid triangle of the scene's figures, props or
+// arena lies in front of (see-through triangles, held back or alpha-tested, hide nothing). A
+// head with no solid triangle counts as seen whole.
+void figure_render_heads_seen(const FigureInScene *figures, int count, const FigureShot *shot, const FigureArena *arena,
+                              const FigureHeadBones *heads, int head_count, f32 *seen);
+
 // Scales the posed model about its own origin (its feet), for a figure drawn larger or
 // smaller than its own size; pose it first, since posing rewrites the positions.
 void figure_render_scale(FigureModel *figure, f32 scale);

@@ -71,8 +71,8 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
              static_cast<int>(figures.size()));
     story_casts += line;
     for (const SceneFigureFell &f : figures) {
-        snprintf(line, sizeof line, " %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f", f.who, f.body.u0, f.body.u1, f.body.v0,
-                 f.body.v1, f.head.u0, f.head.u1, f.head.v0, f.head.v1);
+        snprintf(line, sizeof line, " %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.3f", f.who, f.body.u0, f.body.u1, f.body.v0,
+                 f.body.v1, f.head.u0, f.head.u1, f.head.v0, f.head.v1, f.head_seen);
         story_casts += line;
     }
     story_casts += "\n";
@@ -125,8 +125,8 @@ static int add_halves(const char *left, const char *right)
 
 // figure-sheets/story-casts.txt beside the data set: for every story picture its size, the
 // window its cast was framed into, where the cast fell (0..1 across and down), its ground
-// (StoryGround) and, for each figure, who it is (SceneWho) and where it and its head fell, for
-// the tests of the story's composition.
+// (StoryGround) and, for each figure, who it is (SceneWho), where it and its head fell and the
+// share of its head nothing else in the picture hides, for the tests of the story's composition.
 static bool story_casts_write(const char *data_dir)
 {
     std::string folder = std::string(data_dir) + "/../figure-sheets";
@@ -142,7 +142,7 @@ static bool story_casts_write(const char *data_dir)
 
 int build_story(const char *data_dir)
 {
-    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's who u0 u1 v0 v1 head-u0 u1 v0 v1\n";
+    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's who u0 u1 v0 v1 head-u0 u1 v0 v1 head-seen\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
     for (const StoryQuadShape &shape : story_quad_shapes()) {

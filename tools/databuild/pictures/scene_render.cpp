@@ -328,10 +328,13 @@ static SceneWindow scene_head_extent(const FigureModel *figure, const ModelPlace
     return tallest;
 }
 
-// Where each figure and its head fall on the picture, in the order of the row's cast.
-static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot, std::vector<SceneFigureFell> *out)
+// Where each figure and its head fall on the picture, in the order of the row's cast, and how
+// much of its head the rest of the picture leaves seen.
+static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot, const FigureArena *arena,
+                                 std::vector<SceneFigureFell> *out)
 {
     out->clear();
+    std::vector<FigureHeadBones> heads;
     for (int i = 0; i < drawn->count; i++) {
         if (!drawn->tags[i].figure)
             continue;
@@ -340,8 +343,18 @@ static void scene_figure_extents(const SceneDrawn *drawn, const FigureShot &shot
         bounds_add_placed(lo, hi, &drawn->models[i], drawn->items[i].placement);
         u8 who = drawn->tags[i].kind;
         out->push_back({who, scene_box_extent(lo, hi, shot),
-                        scene_head_extent(&drawn->models[i], drawn->items[i].placement, who, shot)});
+                        scene_head_extent(&drawn->models[i], drawn->items[i].placement, who, shot), 1.0f});
+        FigureHeadBones head = {i, {}, 0};
+        for (int bone : scene_head_bones(who))
+            if (head.bone_count < FIGURE_HEAD_BONES)
+                head.bones[head.bone_count++] = bone;
+        heads.push_back(head);
     }
+    std::vector<f32> seen(heads.size());
+    figure_render_heads_seen(drawn->items, drawn->count, &shot, arena, heads.data(), static_cast<int>(heads.size()),
+                             seen.data());
+    for (size_t k = 0; k < out->size(); k++)
+        (*out)[k].head_seen = seen[k];
 }
 
 // How far the cast reaches from the window's middle, in window half sizes (1: to its edge).
@@ -440,9 +453,9 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         FigureShot shot = scene_shot_held(&drawn, row, width, height, *window, look, &extent);
         if (cast)
             *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
-        if (figures)
-            scene_figure_extents(&drawn, shot, figures);
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
+        if (figures)
+            scene_figure_extents(&drawn, shot, arena, figures);
         scene_tint(rgba, look.tint);
     } else {
         fprintf(stderr, "databuild: cannot render the scene %s\n", row->entry);

@@ -20,6 +20,7 @@ constexpr SceneWindow SCENE_WHOLE = {0.0f, 1.0f, 0.0f, 1.0f};
 struct SceneFigureFell {
     u8 who;
     SceneWindow body, head;
+    f32 head_seen;   // of its heads' pixels, the share nothing of the picture stands in front of, 0..1
 };
 
 // Renders the row into width x height RGBA bytes, rows from the top (at most
