@@ -33,12 +33,13 @@ constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the f
 // where the screen has room for it once its quad has come to rest.
 const SceneRow intro_scenes[] = {
     // The three Moirae, each on a picture of her own: Clotho stands on the right of the three
-    // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
-    // Atropos, between and before them, opens her shears.
+    // and spins toward the middle; Lachesis, on the left, measures a thread against her rod,
+    // the thread running on from its end toward Clotho (strung before her, it would cross her
+    // chest); Atropos, between and before them, opens her shears.
     {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, 35), END_OF_CAST}, {PLINTH, NO_PROPS},
      FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT},
+     {prop(PROP_THREAD, 10.4f, 0.8f, 12.8f, 35, 0.25f), PLINTH, NO_PROPS}, FRONT},
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
      {PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
 
