@@ -26,6 +26,10 @@ static constexpr SceneFigure on_tier(SceneFigure f, int step)
 
 constexpr SceneCamera FRONT = view(1.0f);
 constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the frame
+// The lower two heroes' tiles show only a strip at their top above the narration, high in a
+// tall picture, where its perspective draws a figure taller than it stands in the middle:
+// their camera stands further back, and the cast a little lower, so it fits the strip as it is.
+constexpr SceneCamera LOWER_TILE = view(0.8f, 0.0f, 0.05f);
 
 // Rows: entry, backdrop, stage, cast (who, pose or move, place, heading, scale), props (what,
 // place, heading, scale), camera. The pictures laid over others place their figures with
@@ -116,7 +120,7 @@ const SceneRow intro_scenes[] = {
     {"intro/hefesto02.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ATHENA, SCENE_RAISE, 4, 14, -25, 1.3f),
       moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
-     {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
+     {NO_PROPS}, view(1.1f, 0.06f)},
 
     // The six heroes, each full length on a tall picture of its own, facing the player with
     // the weapon raised, lit from the front.
@@ -130,8 +134,8 @@ const SceneRow intro_scenes[] = {
     // The lower two tiles show only their top above the narration: their heroes crouch on
     // guard, to stand as large there as the others.
     {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, 15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, HERO},
+     {PLINTH, NO_PROPS}, LOWER_TILE},
     {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, -15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, HERO},
+     {PLINTH, NO_PROPS}, LOWER_TILE},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
