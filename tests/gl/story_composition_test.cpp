@@ -1,6 +1,7 @@
 // The story's pages as a player reads them, over every page of every script (the opening
 // story, both faction endings, the twelve endings), played with the game's own tables and
-// steps: while a line is typed, the figures of the picture it speaks of stand whole inside
+// steps: while a line is typed (and from the tick a picture of the opening story or a faction
+// ending fades in far enough to show), the figures of the picture it speaks of stand whole inside
 // the part of that picture the screen shows, above the narration and below an ending's offer
 // band (where the builder says their cast fell, figure-sheets/story-casts.txt), a figure in
 // the half of a picture in two that is still to come waiting for it; and every
@@ -115,13 +116,26 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
         story_script_begin(kind);
         story_slots_note(&script.scenes[0], slots);
         int last = -1;
+        std::map<std::string, float> before;   // each picture's alpha the tick before
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
                 story_slots_note(&script.scenes[story_scene], slots);
                 story_scene_apply();
             }
+            std::vector<OnScreen> shown = shown_quads(slots), appearing;
             if (story_line_moment(&last))
-                judge(script.name, shown_quads(slots), false);
+                judge(script.name, shown, false);
+            // A picture fading in is judged from the tick it shows as well: one that comes in
+            // large and draws back (the hall) holds its figures whole from the first.
+            std::map<std::string, float> now;
+            for (const OnScreen &o : shown) {
+                if (before[o.entry] < STORY_SHOWN_ALPHA && o.alpha >= STORY_SHOWN_ALPHA)
+                    appearing.push_back(o);
+                now[o.entry] = o.alpha;
+            }
+            before = now;
+            if (!appearing.empty())
+                judge(std::string(script.name) + " as it shows", appearing, false);
         }
     }
     // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.
