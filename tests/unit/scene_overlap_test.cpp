@@ -33,7 +33,7 @@ TEST(SceneOverlap, NoPictureHasAFigureThroughAnother)
 // ---- the mesh test itself, on fixtures of flat quads ----------------------------------------------
 // A figure or prop made of up to four quads, each moved by one bone of its figure's rig (its
 // body, its hand) or by none. The fixtures have no skeleton: a hand's joint is then the
-// figure's origin, at its feet, and what the hand holds is everything on its bone.
+// figure's origin, at its feet, and what the hand holds is all on its bone beyond its reach.
 struct OverlapMesh {
     f32 pos[16][3];
     u16 bones[16];
@@ -106,74 +106,56 @@ static const SceneOverlapRecord &overlap_of(const OverlapMesh &first, const Scen
     return scene_overlap_records().back();
 }
 
+// Two panels that cross, each one's edges through the other's inside, as a limb through a body;
+// and a thin thing through a broad body, which crosses it with its own edges only (the body's
+// pass round it): found whichever of the two comes first, between two figures and within one
+// (what a hand holds against its holder's chest), but never for an arm, which bends round the
+// body by design, nor for a spear held clear before the chest. A thread is judged as the
+// picture shows it as well: strung before a figure, clear of it, it still runs across its body.
 TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
-{
-    struct Case {
-        const char *what;
-        SceneItemTag second;    // the first item is Jason, always tested
-        f32 second_x;           // where the second panel stands
-        bool meet;
-    };
-    const Case cases[] = {
-        {"a figure through a figure", ODYSSEUS, 0, true},
-        {"a prop through a figure", {true, false, PROP_COLUMN, NO_SEAT, 1}, 0, true},
-        {"the same two figures a step apart", ODYSSEUS, 6, false},
-        {"a figure in its ground", {false, false, PROP_ROCK, NO_SEAT, 1}, 0, false},
-        {"a figure on its throne", {true, false, PROP_THRONE, 0, 1}, 0, false},
-    };
-    for (const Case &c : cases) {
-        // Jason's panel across y, the other's across x and lower, so each one's edges cross the
-        // other's inside: the two meet along a line, as a limb through a body does.
-        OverlapMesh jason, other;
-        overlap_mesh(&jason);
-        overlap_mesh(&other);
-        panel_across_y(&jason, 2, 0, 4, NO_BONE);
-        panel_across_x(&other, -2, 2, 0, 1, 3, NO_BONE);
-        const SceneOverlapRecord &record = overlap_of(jason, JASON, other, c.second, c.second_x);
-        EXPECT_EQ(record.entry, "fixture.tga") << c.what;
-        EXPECT_EQ(record.hits.size(), c.meet ? 1u : 0u) << c.what;
-        if (c.meet && !record.hits.empty()) {
-            EXPECT_NE(record.hits[0].find("figure jason/jason.emd 0 through"), std::string::npos)
-                << c.what << ": " << record.hits[0];
-        }
-    }
-}
-
-// A thin thing through a broad body crosses it with its own edges only: the body's edges pass
-// round it. Found whichever of the two comes first, between two figures and within one (what
-// a hand holds against its holder's chest), and never for an arm, which bends round the body
-// by design, nor for a spear held clear before the chest. A thread is judged as the picture
-// shows it as well: strung before a figure, clear of it, it still runs across its body there.
-TEST(SceneOverlap, AThinThingIsFoundThroughABroadBodyAndAThreadAcrossOne)
 {
     FigureRig rig;
     figure_rig(CHARACTER_JASON, &rig);
     const u16 chest = static_cast<u16>(rig.bone_of[PART_CHEST]), hand = static_cast<u16>(rig.bone_of[PART_HAND_R]),
               arm = static_cast<u16>(rig.bone_of[PART_FOREARM_R]);
-    const SceneItemTag thread = {true, false, PROP_THREAD, NO_SEAT, 1};
-    enum Make { SPEAR_THROUGH_OTHER, OTHERS_SPEAR_THROUGH, OWN_SPEAR_THROUGH, OWN_SPEAR_CLEAR, OWN_ARM_THROUGH,
-                THREAD_BEFORE, THREAD_BESIDE };
+    const SceneItemTag column = {true, false, PROP_COLUMN, NO_SEAT, 1}, rock = {false, false, PROP_ROCK, NO_SEAT, 1},
+                       throne = {true, false, PROP_THRONE, 0, 1}, thread = {true, false, PROP_THREAD, NO_SEAT, 1};
+    enum Make { CROSSING_PANELS, SPEAR_THROUGH_OTHER, OTHERS_SPEAR_THROUGH, OWN_SPEAR_THROUGH, OWN_SPEAR_CLEAR,
+                OWN_ARM_THROUGH, THREAD_STRUNG };
     struct Case {
         const char *what;
         Make make;
-        const char *found;   // the line the record holds, or null for none
+        SceneItemTag second;   // the first item is Jason, always tested
+        f32 second_x;          // where the second item stands
+        const char *found;     // the line the record holds, or null for none
     };
+    const char *const JASON_THROUGH = "figure jason/jason.emd 0 through";
     const Case cases[] = {
-        {"Jason's spear through Odysseus' chest", SPEAR_THROUGH_OTHER, "figure jason/jason.emd 0 through figure"},
-        {"Odysseus' spear through Jason's chest", OTHERS_SPEAR_THROUGH, "figure jason/jason.emd 0 through figure"},
-        {"Jason's spear through his own chest", OWN_SPEAR_THROUGH, "what figure jason/jason.emd 0 holds through its own body"},
-        {"Jason's spear held before his chest", OWN_SPEAR_CLEAR, nullptr},
-        {"Jason's forearm through his own chest", OWN_ARM_THROUGH, nullptr},
-        {"a thread strung before Jason's chest", THREAD_BEFORE, "prop thread 1 drawn across the body of figure jason/jason.emd 0"},
-        {"a thread strung beside Jason", THREAD_BESIDE, nullptr},
+        {"a figure through a figure", CROSSING_PANELS, ODYSSEUS, 0, JASON_THROUGH},
+        {"a prop through a figure", CROSSING_PANELS, column, 0, JASON_THROUGH},
+        {"the same two figures a step apart", CROSSING_PANELS, ODYSSEUS, 6, nullptr},
+        {"a figure in its ground", CROSSING_PANELS, rock, 0, nullptr},
+        {"a figure on its throne", CROSSING_PANELS, throne, 0, nullptr},
+        {"Jason's spear through Odysseus' chest", SPEAR_THROUGH_OTHER, ODYSSEUS, 0, JASON_THROUGH},
+        {"Odysseus' spear through Jason's chest", OTHERS_SPEAR_THROUGH, ODYSSEUS, 0, JASON_THROUGH},
+        {"Jason's spear through his own chest", OWN_SPEAR_THROUGH, ODYSSEUS, 0,
+         "what figure jason/jason.emd 0 holds through its own body"},
+        {"Jason's spear held before his chest", OWN_SPEAR_CLEAR, ODYSSEUS, 0, nullptr},
+        {"Jason's forearm through his own chest", OWN_ARM_THROUGH, ODYSSEUS, 0, nullptr},
+        {"a thread strung before Jason's chest", THREAD_STRUNG, thread, 0,
+         "prop thread 1 drawn across the body of figure jason/jason.emd 0"},
+        {"a thread strung beside Jason", THREAD_STRUNG, thread, 12, nullptr},
     };
     for (const Case &c : cases) {
         OverlapMesh first, second;
         overlap_mesh(&first);
         overlap_mesh(&second);
-        SceneItemTag second_tag = ODYSSEUS;
         // The broad body: a chest 8 wide and 8 high across x; the thin thing level across it.
         switch (c.make) {
+        case CROSSING_PANELS:   // Jason's across y, the other's across x and lower
+            panel_across_y(&first, 2, 0, 4, NO_BONE);
+            panel_across_x(&second, -2, 2, 0, 1, 3, NO_BONE);
+            break;
         case SPEAR_THROUGH_OTHER:
             strip_along_y(&first, 1, -4, 4, 12, hand);
             panel_across_x(&second, -4, 4, 0, 8, 16, chest);
@@ -190,14 +172,13 @@ TEST(SceneOverlap, AThinThingIsFoundThroughABroadBodyAndAThreadAcrossOne)
                           c.make == OWN_ARM_THROUGH ? arm : hand);
             strip_along_x(&second, 30, 31, 0, 1, NO_BONE);   // Odysseus far off
             break;
-        case THREAD_BEFORE:
-        case THREAD_BESIDE:
+        case THREAD_STRUNG:
             panel_across_x(&first, -4, 4, 0, 8, 16, chest);
             strip_along_x(&second, -6, 6, -8, 12, NO_BONE);
-            second_tag = thread;
             break;
         }
-        const SceneOverlapRecord &record = overlap_of(first, JASON, second, second_tag, c.make == THREAD_BESIDE ? 12.0f : 0.0f);
+        const SceneOverlapRecord &record = overlap_of(first, JASON, second, c.second, c.second_x);
+        EXPECT_EQ(record.entry, "fixture.tga") << c.what;
         ASSERT_EQ(record.hits.size(), c.found ? 1u : 0u) << c.what;
         if (c.found) {
             EXPECT_NE(record.hits[0].find(c.found), std::string::npos) << c.what << ": " << record.hits[0];
