@@ -1,6 +1,7 @@
 // The story's pages as a player reads them, over every page of every script (the opening
 // story, both faction endings, the twelve endings), played with the game's own tables and
-// steps: while a line is typed, the figures of the picture it speaks of stand whole inside
+// steps: while a line is typed (and from the tick a picture of the opening story or a faction
+// ending fades in far enough to show), the figures of the picture it speaks of stand whole inside
 // the part of that picture the screen shows, above the narration and below an ending's offer
 // band (where the builder says their cast fell, figure-sheets/story-casts.txt), a figure in
 // the half of a picture in two that is still to come waiting for it; and every
@@ -10,6 +11,7 @@
 #include "frontend/frontend.h"
 #include "game/game.h"
 #include "story/story.h"
+#include "support/data_set.h"
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
 #include "support/story_screens.h"
@@ -114,13 +116,26 @@ TEST_F(StoryComposition, WhileALineIsTypedThePicturesFiguresStandWholeOnTheScree
         story_script_begin(kind);
         story_slots_note(&script.scenes[0], slots);
         int last = -1;
+        std::map<std::string, float> before;   // each picture's alpha the tick before
         for (int t = 0; t < 30000 && !story_told(); t++) {
             if (story_screen_step()) {
                 story_slots_note(&script.scenes[story_scene], slots);
                 story_scene_apply();
             }
+            std::vector<OnScreen> shown = shown_quads(slots), appearing;
             if (story_line_moment(&last))
-                judge(script.name, shown_quads(slots), false);
+                judge(script.name, shown, false);
+            // A picture fading in is judged from the tick it shows as well: one that comes in
+            // large and draws back (the hall) holds its figures whole from the first.
+            std::map<std::string, float> now;
+            for (const OnScreen &o : shown) {
+                if (before[o.entry] < STORY_SHOWN_ALPHA && o.alpha >= STORY_SHOWN_ALPHA)
+                    appearing.push_back(o);
+                now[o.entry] = o.alpha;
+            }
+            before = now;
+            if (!appearing.empty())
+                judge(std::string(script.name) + " as it shows", appearing, false);
         }
     }
     // An ending's picture coming in is judged where it comes to rest: the slide moves it whole.
@@ -182,6 +197,47 @@ TEST(StoryPages, EveryPagesWordsStandOneAndAHalfSecondsBeforeItClears)
     EXPECT_TRUE(wrong.str().empty()) << wrong.str();
 }
 
+// Every head stands whole where its picture is drawn: inside the picture, and on a picture
+// with a ground of its own (figures laid over a picture that fades first: the six heroes'
+// tiles, Zeus among the champions), clear of the fall of that ground toward its edges, which
+// takes the figures with it (a head there is cut by the tile's edge). Read from the pictures
+// themselves, where the builder's record says each head fell.
+TEST(StoryHeads, EveryHeadStandsWholeWhereItsPictureIsDrawn)
+{
+    constexpr float OPAQUE = 0.9f;   // of full alpha, everywhere in a head's box
+    std::map<std::string, CastRecord> casts = story_casts_read();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_TRUE(archive && !casts.empty()) << TEST_NO_DATA_SET;
+    std::ostringstream wrong;
+    int heads = 0;
+    for (const auto &[entry, record] : casts) {
+        Picture picture = record.ground == STORY_GROUND_OWN ? archive_picture(archive, entry.c_str()) : Picture{};
+        for (const CastFigure &f : record.figures) {
+            heads++;
+            const float *h = f.head;
+            if (h[0] < 0.0f || h[1] > 1.0f || h[2] < 0.0f || h[3] > 1.0f) {
+                wrong << entry << ": the head of figure " << f.who << " runs past the picture's edge\n";
+                continue;
+            }
+            if (!picture.pixels)
+                continue;
+            // The box less a pixel round it: its edge is the head's own rounded bounds.
+            int x0 = static_cast<int>(h[0] * picture.width) + 1, x1 = static_cast<int>(h[1] * picture.width) - 1;
+            int y0 = static_cast<int>(h[2] * picture.height) + 1, y1 = static_cast<int>(h[3] * picture.height) - 1;
+            int least = 255;
+            for (int y = y0; y <= y1; y++)
+                for (int x = x0; x <= x1; x++)
+                    least = std::min<int>(least, picture.pixels[(static_cast<size_t>(y) * picture.width + x) * 4 + 3]);
+            if (least < OPAQUE * 255.0f)
+                wrong << entry << ": the head of figure " << f.who << " fades with its ground's edge (alpha " << least
+                      << " of 255)\n";
+        }
+        picture_free(&picture);
+    }
+    archive_close(archive);
+    EXPECT_GT(heads, 100);
+    EXPECT_TRUE(wrong.str().empty()) << wrong.str();
+}
 
 // A picture that brings only its figures stands over a picture with a ground; where the script
 // fades that ground out first, the figures keep a ground of their own and never stand over

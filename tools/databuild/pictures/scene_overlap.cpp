@@ -4,6 +4,8 @@
 // grid with it; two triangles meet where an edge of one crosses the other. What a figure
 // stands or sits on (a cloud, a rock, the sea) is its ground and is not tested; a figure's own
 // parts overlap round its joints by design and are not tested against each other either.
+// A thread is also tested as the camera sees it: one strung level before a figure, clear of
+// it by a stride, still runs straight through its body in the picture.
 #include "tools/databuild/pictures/scene_overlap.h"
 
 #include "tools/databuild/figures/character_figures.h"
@@ -219,6 +221,79 @@ static std::vector<int> overlap_count(const std::vector<OverlapTriangle> &triang
     return hits;
 }
 
+// ---- a thread as the camera sees it --------------------------------------------------------------
+constexpr int THREAD_SAMPLES = 64;   // points looked at along a thread
+
+// The two ends of a thread's axis (the farthest apart of its corners: a thin tube's rings).
+static void thread_ends(const std::vector<OverlapTriangle> &triangles, int item, f32 a[3], f32 b[3])
+{
+    f32 best = -1.0f;
+    std::vector<const f32 *> corners;
+    for (const OverlapTriangle &t : triangles)
+        if (t.item == item)
+            for (int k = 0; k < 3; k++)
+                corners.push_back(t.p[k]);
+    for (size_t i = 0; i < corners.size(); i++)
+        for (size_t j = i + 1; j < corners.size(); j++) {
+            f32 d[3];
+            sub(corners[i], corners[j], d);
+            if (dot(d, d) > best) {
+                best = dot(d, d);
+                std::copy(corners[i], corners[i] + 3, a);
+                std::copy(corners[j], corners[j] + 3, b);
+            }
+        }
+}
+
+// Whether the line of sight from the eye through `p`, and as far again past it, meets a
+// triangle of the body of figure `item` (all of it for a figure with no human body).
+static bool sight_meets_body(const f32 eye[3], const f32 p[3], const std::vector<OverlapTriangle> &triangles, int item,
+                             bool human)
+{
+    f32 far[3], lo[3], hi[3];
+    for (int k = 0; k < 3; k++) {
+        far[k] = p[k] + (p[k] - eye[k]);
+        lo[k] = std::min(eye[k], far[k]);
+        hi[k] = std::max(eye[k], far[k]);
+    }
+    for (const OverlapTriangle &t : triangles) {
+        if (t.item != item || (human && t.part != PART_BODY))
+            continue;
+        bool apart = false;
+        for (int k = 0; k < 3; k++)
+            apart = apart || t.hi[k] < lo[k] || hi[k] < t.lo[k];
+        if (!apart && segment_crosses(eye, far, t))
+            return true;
+    }
+    return false;
+}
+
+// Per pair (thread, figure) as overlap_count keeps them: how many of the points along the
+// thread the picture shows over the figure's body.
+static void thread_view_count(const std::vector<OverlapTriangle> &triangles, const SceneItemTag *tags, int count,
+                              const f32 eye[3], std::vector<int> *hits)
+{
+    for (int a = 0; a < count; a++) {
+        if (!tags[a].tested || tags[a].figure || tags[a].kind != PROP_THREAD)
+            continue;
+        f32 end0[3], end1[3];
+        thread_ends(triangles, a, end0, end1);
+        for (int b = 0; b < count; b++) {
+            if (!tags[b].tested || !tags[b].figure)
+                continue;
+            bool human = !overlap_bone_parts(tags[b]).empty();
+            int n = 0;
+            for (int i = 0; i < THREAD_SAMPLES; i++) {
+                f32 t = (i + 0.5f) / THREAD_SAMPLES, p[3];
+                for (int k = 0; k < 3; k++)
+                    p[k] = end0[k] + (end1[k] - end0[k]) * t;
+                n += sight_meets_body(eye, p, triangles, b, human);
+            }
+            (*hits)[std::min(a, b) * count + std::max(a, b)] += n;
+        }
+    }
+}
+
 static const char *const prop_names[] = {"none", "throne", "altar", "anvil", "column", "temple", "brazier", "statue",
                                          "ship", "tree", "rock", "cloud", "sun", "moon", "thread", "water", "plinth", "sparks", "stars", "steps", "cold altar"};
 static_assert(std::size(prop_names) == PROP_COUNT, "one name per prop");
@@ -235,7 +310,7 @@ static std::string scene_item_name(const SceneItemTag &tag)
     return source.model;
 }
 
-void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count)
+void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count, const f32 eye[3])
 {
     std::vector<OverlapTriangle> triangles;
     std::vector<bool> tested(static_cast<size_t>(count) * count, false);
@@ -248,10 +323,21 @@ void scene_overlap_check(const char *entry, const FigureInScene *items, const Sc
         if (tags[i].tested)
             overlap_triangles(items[i], tags[i], i, &triangles);
     std::vector<int> hits = overlap_count(triangles, count, tested);
+    std::vector<int> seen(static_cast<size_t>(count) * count, 0);
+    if (eye)
+        thread_view_count(triangles, tags, count, eye, &seen);
     SceneOverlapRecord record = {entry, {}};
     for (int a = 0; a < count; a++)
         for (int b = a; b < count; b++) {
-            int n = hits[a * count + b];
+            int n = hits[a * count + b], across = seen[a * count + b];
+            if (across > 0) {
+                char line[160];
+                snprintf(line, sizeof line, "prop thread %d drawn across the body of figure %s %d (%d of %d points along it)",
+                         tags[a].figure ? b : a, scene_item_name(tags[a].figure ? tags[a] : tags[b]).c_str(), tags[a].figure ? a : b,
+                         across, THREAD_SAMPLES);
+                fprintf(stderr, "databuild: %s: %s\n", entry, line);
+                record.hits.push_back(line);
+            }
             if (n == 0)
                 continue;
             char line[160];

@@ -23,9 +23,10 @@ struct SceneItemTag {
 };
 
 // Tests every pair of tested items where one is a figure or a thread, and what each human
-// figure holds against its own body; says on stderr which pass through each other, and
-// records the picture's result.
-void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count);
+// figure holds against its own body; and, seen from `eye` (the picture's camera; null: not
+// looked at), every thread against the figures' bodies it would be drawn across. Says on
+// stderr which pass through each other, and records the picture's result.
+void scene_overlap_check(const char *entry, const FigureInScene *items, const SceneItemTag *tags, int count, const f32 eye[3]);
 
 // Every picture tested in this run, in the order drawn, with a line per pair that meets.
 struct SceneOverlapRecord {

@@ -448,9 +448,9 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         if (row->figures[0].who < WHO_COUNT)   // an empty scene frames no one
             scene_framing_check(row, scene_cast_extent(&drawn, scene_camera(&drawn, row->camera, width, height, *window, look)),
                                 *window);
-        scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count);
         SceneWindow extent = {};
         FigureShot shot = scene_shot_held(&drawn, row, width, height, *window, look, &extent);
+        scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count, shot.eye);
         if (cast)
             *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);

@@ -44,7 +44,7 @@ const SceneRow faction_scenes[] = {
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -6, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 5, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 3, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
+     {prop(PROP_THREAD, -0.5f, -3, 14.5f, 0, 0.1f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
      view(0.95f, 0.0f, -0.1f)},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,

@@ -84,13 +84,27 @@ static void story_shade(PaintCanvas &c, const StoryFrame &frame, bool offer_band
 constexpr f32 STORY_OWN_GROUND_REACH = 0.25f;   // the own ground's reach past the cast, picture sizes
 constexpr f32 STORY_OWN_GROUND_EDGE = 0.04f;    // its fall inside the window and the quad's edges
 
-// How far inside an edge of a ground of its own the ground falls to nothing: the vignette's
-// reach along an edge the screen also shows against black (over black that is the vignette,
+// How far an edge of a ground of its own falls to nothing. Along an edge the screen also shows
+// against black, the darker half of the vignette's reach (over black that is the vignette,
 // and over the picture under it the two grounds melt into each other instead of meeting in a
-// dark band), a sliver elsewhere.
+// dark band), outside the window: the framing keeps the cast that far in from such an edge,
+// and a figure standing in the fall would fade with it, its head cut by the picture's edge.
+// Elsewhere a sliver inside the window and the quad's edges.
+constexpr f32 STORY_OWN_GROUND_PANEL_FALL = SCENE_FINISH_REACH * 0.5f;
+
 static f32 own_ground_fall(u8 panel, u8 edge)
 {
-    return panel & edge ? SCENE_FINISH_REACH : STORY_OWN_GROUND_EDGE;
+    return panel & edge ? STORY_OWN_GROUND_PANEL_FALL : STORY_OWN_GROUND_EDGE;
+}
+
+// Where the ground along an edge is gone (`out`: -1 for the left or top edge, 1 for the right
+// or bottom), its fall running inward from there: a sliver's at the edge of the part it
+// reaches to (kept off the quad's edge), a finished edge's a fall short of it, ending at it.
+static f32 own_ground_from(u8 panel, u8 edge, f32 reach_edge, f32 out)
+{
+    if (panel & edge)
+        return std::clamp(reach_edge + out * STORY_OWN_GROUND_PANEL_FALL, 0.0f, 1.0f);
+    return out < 0.0f ? std::max(reach_edge, STORY_OWN_GROUND_EDGE) : std::min(reach_edge, 1.0f - STORY_OWN_GROUND_EDGE);
 }
 
 // A picture drawn over one that fades first keeps a ground of its own: its figures over the
@@ -109,9 +123,10 @@ static bool story_own_ground(const SceneRow *row, const StoryQuadShape &shape, c
     // nor above or below the part the screen shows while its lines are read; across, it
     // reaches as far as the screen ever shows it, past the part its cast shares with others.
     const SceneWindow &seen = shape.frame.seen;
-    const SceneWindow inner = {std::max(seen.u0, STORY_OWN_GROUND_EDGE), std::min(seen.u1, 1.0f - STORY_OWN_GROUND_EDGE),
-                               std::max(window.v0, STORY_OWN_GROUND_EDGE), std::min(window.v1, 1.0f - STORY_OWN_GROUND_EDGE)};
     const u8 panel = shape.frame.panel;
+    const SceneWindow inner = {own_ground_from(panel, PANEL_LEFT, seen.u0, -1.0f), own_ground_from(panel, PANEL_RIGHT, seen.u1, 1.0f),
+                               own_ground_from(panel, PANEL_TOP, window.v0, -1.0f),
+                               own_ground_from(panel, PANEL_BOTTOM, window.v1, 1.0f)};
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++) {
             f32 u = (x + 0.5f) / width, v = (y + 0.5f) / height;

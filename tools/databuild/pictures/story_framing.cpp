@@ -63,6 +63,7 @@ struct Seen {
     bool ending = false;
     bool over_ground = false, outlives = false;
     const char *laid_over = nullptr;
+    f32 last_alpha = 0;             // its alpha the tick before (a quad's picture)
 };
 
 static std::vector<Seen> seen;
@@ -270,7 +271,12 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
             s.outlives = true;
         if (moment && ending && !o.settled && o.alpha >= STORY_SHOWN_ALPHA)
             slide_note(&s, o, room, opening && i == 0);
-        if (!moment || o.alpha < STORY_SHOWN_ALPHA || !o.settled)
+        // A quad's picture fading in frames its cast from the tick it shows, as well as when
+        // the lines are read over it: a picture that comes in large and draws back (the hall)
+        // shows its cast whole from the first.
+        bool appears = !ending && s.last_alpha < STORY_SHOWN_ALPHA && o.alpha >= STORY_SHOWN_ALPHA;
+        s.last_alpha = o.alpha;
+        if (!(moment || appears) || o.alpha < STORY_SHOWN_ALPHA || !o.settled)
             continue;
         f32 x0 = -1e9f, x1 = 1e9f;
         if (!ending && has_cast(o.entry))   // an ending's pictures replace each other, never stand side by side
@@ -283,7 +289,7 @@ static void observe(const std::vector<OnScreen> &shown, bool ending, bool moment
         s.shade_v1 = std::max(s.shade_v1, (o.whole.top - lines.bottom) / h);
         s.shown_window = s.shown ? window_meet(s.shown_window, w) : w;
         s.shown = true;
-        if (o.alpha >= top - TOP_ALPHA) {
+        if (o.alpha >= top - TOP_ALPHA || appears) {
             s.window = s.subject ? window_meet(s.window, w) : w;
             s.subject = true;
         }

@@ -26,6 +26,10 @@ static constexpr SceneFigure on_tier(SceneFigure f, int step)
 
 constexpr SceneCamera FRONT = view(1.0f);
 constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the frame
+// The lower two heroes' tiles show only a strip at their top above the narration, high in a
+// tall picture, where its perspective draws a figure taller than it stands in the middle:
+// their camera stands further back, and the cast a little lower, so it fits the strip as it is.
+constexpr SceneCamera LOWER_TILE = view(0.8f, 0.0f, 0.05f);
 
 // Rows: entry, backdrop, stage, cast (who, pose or move, place, heading, scale), props (what,
 // place, heading, scale), camera. The pictures laid over others place their figures with
@@ -33,12 +37,13 @@ constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the f
 // where the screen has room for it once its quad has come to rest.
 const SceneRow intro_scenes[] = {
     // The three Moirae, each on a picture of her own: Clotho stands on the right of the three
-    // and spins toward the middle; Lachesis, on the left, measures a thread against her rod;
-    // Atropos, between and before them, opens her shears.
+    // and spins toward the middle; Lachesis, on the left, measures a thread against her rod,
+    // the thread running on from its end toward Clotho (strung before her, it would cross her
+    // chest); Atropos, between and before them, opens her shears.
     {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, 35), END_OF_CAST}, {PLINTH, NO_PROPS},
      FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 3, -8, 12, 35, 0.45f), PLINTH, NO_PROPS}, FRONT},
+     {prop(PROP_THREAD, 10.4f, 0.8f, 12.8f, 35, 0.25f), PLINTH, NO_PROPS}, FRONT},
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
      {PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
 
@@ -64,7 +69,7 @@ const SceneRow intro_scenes[] = {
     {"intro/hades01.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_HADES, SCENE_STAND, -8.5f, -1, 20), posed(WHO_APOLLO, SCENE_STAND, 0, 2, 10), posed(WHO_ARTEMIS, SCENE_STAND, 7.5f, 2, -20),
       END_OF_CAST},
-     {NO_PROPS}, HERO},
+     {NO_PROPS}, FRONT},
 
     // Zeus risen in anger on the left, his bolt high; Hera steps in between him and Ares, her
     // hand raised to Zeus. His picture lies over hers: each keeps to its own side.
@@ -78,18 +83,21 @@ const SceneRow intro_scenes[] = {
     {"intro/olimpo02.tga", BACKDROP_OLYMPUS, -1, {END_OF_CAST}, {prop(PROP_THRONE, 0, 0, 0, -15, 1.5f), NO_PROPS},
      view(0.85f, -0.36f)},
 
-    // Both sides call their champions, close together on a round dais of their own (which
-    // stays under them when the mountain behind fades first), above the narration: at the
-    // back Zeus on the left points his word out to the heroes, and to the right Ares with his
-    // spear up, the Minotaur and the Hydra; before them those who answered Ares: Hippolyte, his
-    // daughter, Medusa and the Sphinx. Two rows, so each stands as large as the part of the
-    // picture left of the throne allows.
+    // Both sides call their champions, on a round dais of their own (which stays under them
+    // when the mountain behind fades first), above the narration. On the left Zeus sends his
+    // word to the heroes: he points them out, and Jason and Perseus, come at his call, stand
+    // before him. Apart from them on the right, Ares with his spear up, the Minotaur and the
+    // Hydra; before them those who answered Ares: Hippolyte, his daughter, Medusa and the
+    // Sphinx. Two rows, so each stands as large as the part of the picture left of the throne
+    // allows.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_ZEUS, SCENE_POINT, -14, 2, -30, 1.1f), posed(CHARACTER_ARES, SCENE_RAISE, -3, 5, -10, 1.1f),
-      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 6, 7, -25), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 14, 8, -35),
-      moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -6.5f, -5.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 0, -4, 15),
-      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 12, -6, -10), END_OF_CAST},
-     {prop(PROP_PLINTH, 0, 1, 0, 0, 3.4f), NO_PROPS}, view(1.05f, 0.0f, 0.02f, 0.15f)},
+     {posed(WHO_ZEUS, SCENE_POINT, -13, 6, -50, 1.1f), moving(CHARACTER_JASON, ACTION_IDLE, 0.0f, -24, -2, 40),
+      moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -18, -8, 25),
+      posed(CHARACTER_ARES, SCENE_RAISE, 3, 5, -10, 1.1f),
+      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 11, 7, -25), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 19, 8, -35),
+      moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -1.5f, -5.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 6, -4, 15),
+      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 16, -6, -10), END_OF_CAST},
+     {prop(PROP_PLINTH, -2, 1, 0, 0, 3.8f), NO_PROPS}, view(1.05f, 0.0f, 0.02f, 0.15f)},
 
     // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
     // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
@@ -115,7 +123,7 @@ const SceneRow intro_scenes[] = {
     {"intro/hefesto02.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ATHENA, SCENE_RAISE, 4, 14, -25, 1.3f),
       moving(CHARACTER_ODYSSEUS, ACTION_GUARD_STAND, 0.0f, -3, -6, 10), END_OF_CAST},
-     {NO_PROPS}, view(1.35f, 0.0f, -0.08f)},
+     {NO_PROPS}, view(1.05f, 0.02f)},
 
     // The six heroes, each full length on a tall picture of its own, facing the player with
     // the weapon raised, lit from the front.
@@ -129,8 +137,8 @@ const SceneRow intro_scenes[] = {
     // The lower two tiles show only their top above the narration: their heroes crouch on
     // guard, to stand as large there as the others.
     {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, 15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, HERO},
+     {PLINTH, NO_PROPS}, LOWER_TILE},
     {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, -15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, HERO},
+     {PLINTH, NO_PROPS}, LOWER_TILE},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
