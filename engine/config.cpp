@@ -309,6 +309,11 @@ static bool difficulty_offered(i8 value)
 static int config_options_clamp()
 {
     int clamped = 0;
+    // The launcher would show and run an unknown size as 640 x 480 without a word.
+    if (resolution_index >= RESOLUTION_COUNT) {
+        resolution_index = 0;
+        clamped++;
+    }
     if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f) {
         brightness = 1.0f;
         clamped++;
@@ -374,6 +379,13 @@ static void config_sanitise(const char *path)
     if (clamped)
         config_note_add("\n -%s: %d option%s outside what the menus offer, set back to the default", path, clamped,
                         clamped == 1 ? "" : "s");
+    // No award goes past the cap, and a total past it would show wrong in the shop and turn
+    // negative in the purchase rule's comparison.
+    if (credits > CREDITS_CAP) {
+        config_note_add("\n -%s: %u credits, more than the %u a player can hold, set back to %u", path, credits,
+                        CREDITS_CAP, CREDITS_CAP);
+        credits = CREDITS_CAP;
+    }
     config_bindings_check(path);
 }
 

@@ -65,6 +65,7 @@ void timer_logic_rate_set(int units);
 // ---- settings and progress (config.cpp) ------------------------------------------------
 // Program lifetime: read from data/qx.cfg at start-up, written back at shutdown.
 // Video (launcher)
+constexpr u8 RESOLUTION_COUNT = 5;
 extern u8 resolution_index;       // 0 640x480, 1 800x600, 2 1024x768, 3 1280x960, 4 1600x1200
 extern u8 colour_depth;           // 16 or 32 bits
 extern u8 texture_detail;         // 0 Normal, 1 High
@@ -99,7 +100,8 @@ extern i32 bind_joy_hard_swing[2], bind_joy_low_swing[2], bind_joy_kick[2], bind
 // Progress
 extern u8 gallery_bought;         // 0/1
 extern u8 profiles_unlocked;      // 0/1
-extern u32 credits;
+constexpr u32 CREDITS_CAP = 999999;   // the most the shop's total can show and an award leaves
+extern u32 credits;                   // 0..CREDITS_CAP
 extern u8 unlocked_medusa, unlocked_ares, unlocked_sphinx, unlocked_hydra, unlocked_atropos;  // 0/1
 // Biography state per character: 0 not offered, 1 offered, 2 bought.
 extern u8 profile_jason, profile_odysseus, profile_atalanta, profile_perseus, profile_hippolyte,

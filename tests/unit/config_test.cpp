@@ -428,6 +428,54 @@ TEST_F(ConfigFileTest, OutOfRangeOptionsAndUnusableKeysFallBackWithALogLine)
     EXPECT_TRUE(read_file(log_path).empty());
 }
 
+// A resolution the launcher has no size for, and credits past what any award leaves (the shop
+// showed 0xFFFFFFFF as "CREDITS: 1" and refused every purchase), are set back at load and the
+// log says so; the last size and the cap itself are read as they stand.
+TEST_F(ConfigFileTest, AnUnknownResolutionAndCreditsPastTheCapAreSetBackWithALogLine)
+{
+    const std::string options_note = ": 1 option outside what the menus offer, set back to the default";
+    auto credits_note = [](const char *stored) {
+        return std::string(": ") + stored + " credits, more than the 999999 a player can hold, set back to 999999";
+    };
+    struct Case {
+        u8 resolution;
+        u32 credits;
+        u8 resolution_read;
+        u32 credits_read;
+        std::string note;   // after the path; "" for none
+    } cases[] = {
+        {5, 0, 0, 0, options_note},
+        {109, 0, 0, 0, options_note},
+        {255, 0, 0, 0, options_note},
+        {4, 999999, 4, 999999, ""},
+        {0, 1000000, 0, 999999, credits_note("1000000")},
+        {0, 1234567890, 0, 999999, credits_note("1234567890")},
+        {0, 0xFFFFFFFFu, 0, 999999, credits_note("4294967295")},
+    };
+    config_set_first_run();
+    ASSERT_EQ(config_save(path.c_str()), 1);
+    Bytes file = read_file(path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.resolution) + " " + std::to_string(c.credits));
+        file[0] = c.resolution;
+        for (int i = 0; i < 4; i++)
+            file[146 + i] = static_cast<u8>(c.credits >> (8 * i));
+        ASSERT_TRUE(file_write(path.c_str(), file));
+        ASSERT_EQ(config_load(path.c_str()), 1);
+        EXPECT_EQ(resolution_index, c.resolution_read);
+        EXPECT_EQ(credits, c.credits_read);
+        remove(log_path.c_str());
+        config_log_note();
+        Bytes log = read_file(log_path);
+        EXPECT_EQ(std::string(log.begin(), log.end()), c.note.empty() ? "" : "\n -" + path + c.note);
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        Bytes saved = read_file(path);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(saved[0], c.resolution_read);
+        EXPECT_EQ(le32(saved, 146), c.credits_read);
+    }
+}
+
 // A settings file that is a link to nothing makes no file where it points: the run plays on
 // the defaults, says so, and the save at exit puts a plain file in the link's place.
 TEST_F(ConfigFileTest, ALinkToAMissingFileIsReplacedNotFollowed)
