@@ -38,6 +38,9 @@ void log_close();
 // no log; LOG_FAILED: the folder cannot take it. Both put the file or folder and the reason in why.
 enum LogStart : int { LOG_STARTED, LOG_UNSAFE, LOG_FAILED };
 LogStart log_create(char *why, size_t size);
+// This run keeps no log from here on (until a log_create): a run that ends before creating
+// its own must not write under the closing lines of the session that made the file there.
+void log_off();
 // Whether the log is there to be read (a message sending the player to it needs one).
 int log_file_present();
 
