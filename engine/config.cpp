@@ -259,7 +259,7 @@ void config_set_first_run()
 
 // The log is created after the settings are read (the launcher's choices come first), so
 // what the reader has to say waits here until config_log_note.
-static char config_note[4 * (BASE_DIR_SIZE + 160)];   // a few lines, each naming the file
+static char config_note[6 * (BASE_DIR_SIZE + 160)];   // the reader's lines (five at most), each naming the file
 
 void config_log_note()
 {
