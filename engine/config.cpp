@@ -259,7 +259,7 @@ void config_set_first_run()
 
 // The log is created after the settings are read (the launcher's choices come first), so
 // what the reader has to say waits here until config_log_note.
-static char config_note[4 * (BASE_DIR_SIZE + 160)];   // a few lines, each naming the file
+static char config_note[6 * (BASE_DIR_SIZE + 160)];   // the reader's lines (five at most), each naming the file
 
 void config_log_note()
 {
@@ -309,6 +309,11 @@ static bool difficulty_offered(i8 value)
 static int config_options_clamp()
 {
     int clamped = 0;
+    // The launcher would show and run an unknown size as 640 x 480 without a word.
+    if (resolution_index >= RESOLUTION_COUNT) {
+        resolution_index = 0;
+        clamped++;
+    }
     if (!std::isfinite(brightness) || brightness < 0.5f || brightness > 2.5f) {
         brightness = 1.0f;
         clamped++;
@@ -374,6 +379,13 @@ static void config_sanitise(const char *path)
     if (clamped)
         config_note_add("\n -%s: %d option%s outside what the menus offer, set back to the default", path, clamped,
                         clamped == 1 ? "" : "s");
+    // No award goes past the cap, and a total past it would show wrong in the shop and turn
+    // negative in the purchase rule's comparison.
+    if (credits > CREDITS_CAP) {
+        config_note_add("\n -%s: %u credits, more than the %u a player can hold, set back to %u", path, credits,
+                        CREDITS_CAP, CREDITS_CAP);
+        credits = CREDITS_CAP;
+    }
     config_bindings_check(path);
 }
 
@@ -567,77 +579,62 @@ static int config_write_file(const char *target, char *temp_path, size_t temp_si
     return ok;
 }
 
-// Copies every byte of the open file src into dst; returns 1, or 0 with errno set.
-static int config_copy_bytes(int src, int dst)
+// How config_keep_aside kept a file, so that a save that fails after it can undo it.
+enum ConfigKept : int { CONFIG_KEPT_NONE, CONFIG_KEPT_MOVED, CONFIG_KEPT_SECOND_NAME };
+
+// A file of another size than the settings' is not ours to drop (a settings link may lead to
+// someone's document). An empty one holds nothing to keep.
+static bool config_file_foreign(const struct stat *status)
 {
-    constexpr size_t COPY_CHUNK = 16384;
-    char chunk[COPY_CHUNK];
-    for (;;) {
-        ssize_t got = read(src, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0;
-        for (ssize_t done = 0; done < got;) {
-            ssize_t n = write(dst, chunk + done, static_cast<size_t>(got - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return 0;
-            done += n;
-        }
-    }
+    return status->st_size != static_cast<off_t>(CONFIG_FILE_SIZE) && status->st_size != 0;
 }
 
-// Makes the first free "<target>.old", "<target>.old.1" .. as a new file: like the screenshot
-// names, a name anything holds (a planted link, even one to nowhere) is passed over, never
-// written through. Returns the open file (mode as given, less the umask) with its name in
-// out, or -1.
-static int config_backup_create(const char *target, mode_t mode, char *out, size_t size)
+// Gives the file at target the first free name "<target>.old", "<target>.old.1" .. in its own
+// folder, without copying a byte, so that a file of gigabytes is kept as fast as a small one
+// and needs no room on the disk: a rename that replaces nothing or, where the file system
+// cannot rename so (NFS), a second name, which the save's rename then leaves as the only one.
+// Like the screenshot names, a name anything holds (a planted link, even one to nowhere) is
+// passed over, never written through. Returns how it was kept, with the name in out, or
+// CONFIG_KEPT_NONE with errno set.
+static ConfigKept config_keep_aside(const char *target, char *out, size_t size)
 {
     constexpr int BACKUP_NAMES_MAX = 100;
     for (int n = 0; n < BACKUP_NAMES_MAX; n++) {
         int length = n ? snprintf(out, size, "%s.old.%d", target, n) : snprintf(out, size, "%s.old", target);
         if (length < 0 || static_cast<size_t>(length) >= size) {
             errno = ENAMETOOLONG;
-            return -1;
+            return CONFIG_KEPT_NONE;
         }
-        int fd = open(out, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (renameat2(AT_FDCWD, target, AT_FDCWD, out, RENAME_NOREPLACE) == 0)
+            return CONFIG_KEPT_MOVED;
+        if ((errno == EINVAL || errno == ENOSYS) && link(target, out) == 0)
+            return CONFIG_KEPT_SECOND_NAME;
+        if (errno != EEXIST)
+            return CONFIG_KEPT_NONE;
     }
     errno = EEXIST;
-    return -1;
+    return CONFIG_KEPT_NONE;
 }
 
-// A file of another size than the settings' is not ours to drop (a settings link may lead to
-// someone's document): before the save replaces it, it is copied byte for byte beside itself
-// and the log says where. Returns 1 when there was nothing to keep or it was kept, 0 (errno
-// set) when the copy failed, and the save must then leave the file alone.
-static int config_keep_foreign(const char *path, const char *target, const struct stat *status)
+// Puts a kept file back under its own name after a save that could not replace it.
+static void config_keep_undo(const char *target, const char *kept_name, ConfigKept kept)
 {
-    if (status->st_size == static_cast<off_t>(CONFIG_FILE_SIZE) || status->st_size == 0)
+    if (kept == CONFIG_KEPT_MOVED)
+        renameat2(AT_FDCWD, kept_name, AT_FDCWD, target, RENAME_NOREPLACE);
+    else if (kept == CONFIG_KEPT_SECOND_NAME)
+        unlink(kept_name);
+}
+
+// Renames the finished temporary file over name; a temporary file that could not take its
+// place is removed. Returns 1, or 0 with errno set.
+static int config_temp_into_place(const char *temp_path, const char *name)
+{
+    if (rename(temp_path, name) == 0)
         return 1;
-    int src = open(target, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (src < 0)
-        return 0;
-    char backup[PATH_MAX + 16];
-    // The copy is as private as the file it keeps.
-    int dst = config_backup_create(target, status->st_mode & 0666, backup, sizeof backup);
-    int ok = dst >= 0 && config_copy_bytes(src, dst) && fsync(dst) == 0;
     int error = errno;
-    close(src);
-    if (dst >= 0 && close(dst) != 0 && ok) {
-        ok = 0;
-        error = errno;
-    }
-    if (dst >= 0 && !ok)
-        unlink(backup);
+    unlink(temp_path);
     errno = error;
-    if (ok)
-        log_printf("\n -%s held %lld bytes, not %zu: kept byte for byte as %s before the settings replace it", path,
-                   static_cast<long long>(status->st_size), CONFIG_FILE_SIZE, backup);
-    return ok;
+    return 0;
 }
 
 // A file marked read-only is the player's wish to keep it as it is; the mode bits count as
@@ -654,6 +651,35 @@ static int config_save_refused(const char *path, const char *why)
     log_printf("\n -Couldn't write %s: %s", path, why);
     errno = error;
     return 0;
+}
+
+// The save when a file of another size could not be kept aside (every name taken, or a
+// folder that refuses the rename): the session's progress is not lost for it. Reached through
+// a link, the file is left as it was and the link gives way to a plain file; the game's own
+// file is replaced, the settings it held being the ones saved.
+static int config_save_without_keeping(const char *path, const char *target, const struct stat *status,
+                                       const char *temp_path, int error)
+{
+    bool linked = strcmp(path, target) != 0;
+    char link_temp[PATH_MAX + 16];
+    if (linked) {
+        unlink(temp_path);
+        u8 bytes[CONFIG_FILE_SIZE];
+        config_encode(bytes);
+        if (!config_write_file(path, link_temp, sizeof link_temp, bytes, sizeof bytes, nullptr))
+            return config_save_refused(path, strerror(errno));
+        temp_path = link_temp;
+    }
+    if (!config_temp_into_place(temp_path, linked ? path : target))
+        return config_save_refused(path, strerror(errno));
+    if (linked)
+        log_printf("\n -%s led to %s, which held %lld bytes, not %zu, and could not be kept beside itself (%s): "
+                   "left as it was, and the settings replace the link",
+                   path, target, static_cast<long long>(status->st_size), CONFIG_FILE_SIZE, strerror(error));
+    else
+        log_printf("\n -%s held %lld bytes, not %zu, and could not be kept beside itself (%s): the settings replace it",
+                   path, static_cast<long long>(status->st_size), CONFIG_FILE_SIZE, strerror(error));
+    return 1;
 }
 
 int config_save(const char *path)
@@ -674,19 +700,28 @@ int config_save(const char *path)
     exists = exists && S_ISREG(status.st_mode);
     if (exists && config_file_read_only(&status, target))
         return config_save_refused(path, "the file is read-only");
-    if (exists && !config_keep_foreign(path, target, &status))
-        return config_save_refused(path, "a file of another size could not be kept beside it first");
     u8 bytes[CONFIG_FILE_SIZE];
     config_encode(bytes);
     char temp_path[PATH_MAX + 16];
-    // The old file is replaced only by a complete new one.
+    // The old file is replaced only by a complete new one, and is set aside only once that
+    // exists: the settings' name stays empty for no longer than two renames.
     if (!config_write_file(target, temp_path, sizeof temp_path, bytes, sizeof bytes, exists ? &status : nullptr))
         return config_save_refused(path, strerror(errno));
-    if (rename(temp_path, target) != 0) {
+    char kept_name[PATH_MAX + 16];
+    ConfigKept kept = CONFIG_KEPT_NONE;
+    if (exists && config_file_foreign(&status)) {
+        kept = config_keep_aside(target, kept_name, sizeof kept_name);
+        if (kept == CONFIG_KEPT_NONE)
+            return config_save_without_keeping(path, target, &status, temp_path, errno);
+    }
+    if (!config_temp_into_place(temp_path, target)) {
         int error = errno;
-        unlink(temp_path);
+        config_keep_undo(target, kept_name, kept);
         errno = error;
         return config_save_refused(path, strerror(error));
     }
+    if (kept != CONFIG_KEPT_NONE)
+        log_printf("\n -%s held %lld bytes, not %zu: kept byte for byte as %s before the settings replace it", path,
+                   static_cast<long long>(status.st_size), CONFIG_FILE_SIZE, kept_name);
     return 1;
 }

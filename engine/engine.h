@@ -38,6 +38,9 @@ void log_close();
 // no log; LOG_FAILED: the folder cannot take it. Both put the file or folder and the reason in why.
 enum LogStart : int { LOG_STARTED, LOG_UNSAFE, LOG_FAILED };
 LogStart log_create(char *why, size_t size);
+// This run keeps no log from here on (until a log_create): a run that ends before creating
+// its own must not write under the closing lines of the session that made the file there.
+void log_off();
 // Whether the log is there to be read (a message sending the player to it needs one).
 int log_file_present();
 
@@ -65,6 +68,7 @@ void timer_logic_rate_set(int units);
 // ---- settings and progress (config.cpp) ------------------------------------------------
 // Program lifetime: read from data/qx.cfg at start-up, written back at shutdown.
 // Video (launcher)
+constexpr u8 RESOLUTION_COUNT = 5;
 extern u8 resolution_index;       // 0 640x480, 1 800x600, 2 1024x768, 3 1280x960, 4 1600x1200
 extern u8 colour_depth;           // 16 or 32 bits
 extern u8 texture_detail;         // 0 Normal, 1 High
@@ -99,7 +103,8 @@ extern i32 bind_joy_hard_swing[2], bind_joy_low_swing[2], bind_joy_kick[2], bind
 // Progress
 extern u8 gallery_bought;         // 0/1
 extern u8 profiles_unlocked;      // 0/1
-extern u32 credits;
+constexpr u32 CREDITS_CAP = 999999;   // the most the shop's total can show and an award leaves
+extern u32 credits;                   // 0..CREDITS_CAP
 extern u8 unlocked_medusa, unlocked_ares, unlocked_sphinx, unlocked_hydra, unlocked_atropos;  // 0/1
 // Biography state per character: PROFILE_NOT_OFFERED, PROFILE_OFFERED (for sale in the shop),
 // PROFILE_BOUGHT; the values are the settings file's.

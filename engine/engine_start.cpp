@@ -243,6 +243,10 @@ int engine_start()
     launcher_closed = launcher == LAUNCHER_CLOSED;
     if (launcher == LAUNCHER_FAILED)
         log_printf("\n -Couldn't open the launcher: %s", allegro_error);
+    // A player who closes the launcher has started no session: the log there is the last
+    // session's, whole, and its shutdown lines stay out of it.
+    if (launcher_closed)
+        log_off();
     if (launcher != LAUNCHER_START)
         return 0;
     if (!log_start())

@@ -11,7 +11,7 @@ struct ScreenSize {
 static const ScreenSize resolution_sizes[] = {
     {640, 480}, {800, 600}, {1024, 768}, {1280, 960}, {1600, 1200},
 };
-static_assert(std::size(resolution_sizes) == 5, "one size per resolution item");
+static_assert(std::size(resolution_sizes) == RESOLUTION_COUNT, "one size per resolution item");
 
 void screen_size_from_resolution()
 {

@@ -24,8 +24,9 @@ int base_path(char *out, size_t size, const char *relative)
     return 1;
 }
 
-// The log's path when log_create found something other than a plain file there: the run plays
-// without a log rather than write into whatever was put there, even once it is gone. Kept by
+// The log's path when log_create found something other than a plain file there, or when the
+// run ended before making a log of its own (log_off): the run plays without a log rather than
+// write into whatever was put there, even once it is gone, or into the last session's. Kept by
 // path, so that a log under another base_dir (the tests move it) is written as usual.
 static char log_off_path[BASE_DIR_SIZE + 32];
 
@@ -100,6 +101,11 @@ LogStart log_create(char *why, size_t size)
         return LOG_FAILED;
     }
     return LOG_STARTED;
+}
+
+void log_off()
+{
+    base_path(log_off_path, sizeof log_off_path, "data/initlog.txt");
 }
 
 int log_file_present()

@@ -378,7 +378,6 @@ bool round_lives_even();
 constexpr int LADDER_FIGHTS = 9;           // the longest ladder, on Hard
 constexpr int VS_RECORD_SIZE = 2 * CHARACTER_COUNT;
 constexpr u32 LADDER_TIME_CAP = 1000000;   // ticks
-constexpr u32 CREDITS_CAP = 999999;
 
 // Run lifetime: the one-player ladder. ladder_time is cleared by the title menu's entry, the
 // other two by the menu's START.

@@ -1,7 +1,7 @@
 // Arbitrary bytes as data/qx.cfg, the file a player damages most: the reader, the code that
-// reads each of its fields, then the save. The reader brings back the options and keys the
-// menus could not have set, so a whole file must come back from the save byte for byte but for
-// those, and they must come back as the menus offer them.
+// reads each of its fields, then the save. The reader brings back the options, keys and
+// credits the game could not have set, so a whole file must come back from the save byte for
+// byte but for those, and they must come back as the game can leave them.
 #include "engine/engine.h"
 #include "game/game.h"
 #include "platform/platform.h"
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+constexpr size_t SETTINGS_RESOLUTION = 0;
 constexpr size_t SETTINGS_COLOUR_DEPTH = 1;
 constexpr size_t SETTINGS_BRIGHTNESS = 8;   // four bytes
 // The audio and game options and both players' devices and keys: what the reader may set back.
@@ -21,19 +22,23 @@ constexpr size_t SETTINGS_OPTIONS_FIRST = 13;
 constexpr size_t SETTINGS_KEYS_1_END = 63;    // past player 1's last key
 constexpr size_t SETTINGS_DEVICE_2 = 87;
 constexpr size_t SETTINGS_KEYS_2_END = 120;   // past player 2's last key
+constexpr size_t SETTINGS_CREDITS = 146;      // four bytes
 // One global stored twice: the save writes both from the value read last.
 constexpr size_t SETTINGS_ARES_FIRST = 151;
 constexpr size_t SETTINGS_ARES_AGAIN = 154;
 
 static bool settings_may_change(size_t offset)
 {
-    return (offset >= SETTINGS_OPTIONS_FIRST && offset < SETTINGS_KEYS_1_END) ||
-           (offset >= SETTINGS_DEVICE_2 && offset < SETTINGS_KEYS_2_END);
+    return offset == SETTINGS_RESOLUTION || (offset >= SETTINGS_OPTIONS_FIRST && offset < SETTINGS_KEYS_1_END) ||
+           (offset >= SETTINGS_DEVICE_2 && offset < SETTINGS_KEYS_2_END) ||
+           (offset >= SETTINGS_CREDITS && offset < SETTINGS_CREDITS + 4);
 }
 
-// The options and keys as the menus can leave them.
+// The options, keys and credits as the game can leave them.
 static void settings_offered()
 {
+    if (resolution_index >= RESOLUTION_COUNT || credits > CREDITS_CAP)
+        abort();
     if (effects_volume > 64 || music_volume > 128 || rounds_to_win < 1 || rounds_to_win > 3 ||
         round_time_option > 2 || difficulty < 1 || difficulty == 3 || difficulty > 5)
         abort();

@@ -29,10 +29,23 @@ class ConfigFileTest : public ::testing::Test {
 protected:
     std::string dir = test_scratch_dir("config");
     std::string path = dir + "/qx.cfg";
+    std::string log_path = dir + "/data/initlog.txt";
     void SetUp() override
     {
         snprintf(base_dir, sizeof base_dir, "%s/", dir.c_str());
         mkdir((dir + "/data").c_str(), 0755);
+    }
+    // A fresh log, and bytes of another size than the settings' at file, which qx.cfg is, or
+    // leads to when linked.
+    ::testing::AssertionResult foreign_file_place(const std::string &file, const Bytes &bytes, bool linked)
+    {
+        remove(path.c_str());
+        remove(log_path.c_str());
+        if (!file_write(file.c_str(), bytes))
+            return ::testing::AssertionFailure() << "cannot write " << file;
+        if (linked && symlink(file.c_str(), path.c_str()) != 0)
+            return ::testing::AssertionFailure() << "cannot link " << path << ": " << strerror(errno);
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -199,7 +212,6 @@ TEST_F(ConfigFileTest, AFileOfTheWrongSizeIsNamedInTheLog)
         {200, " holds 200 bytes, more than 169: the bytes past them are ignored, and the whole file is kept beside "
               "it before the next save"},
     };
-    std::string log_path = dir + "/data/initlog.txt";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
         Bytes file(c.size, 0);
@@ -239,16 +251,10 @@ TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
         {"a link to a document", document, true, letter},
         {"a short file", path, false, Bytes(30, 7)},
     };
-    std::string log_path = dir + "/data/initlog.txt";
     std::string planted = other + "/planted-target";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        remove(path.c_str());
-        remove(log_path.c_str());
-        ASSERT_TRUE(file_write(c.file.c_str(), c.bytes));
-        if (c.linked) {
-            ASSERT_EQ(symlink(c.file.c_str(), path.c_str()), 0);
-        }
+        ASSERT_TRUE(foreign_file_place(c.file, c.bytes, c.linked));
         // Something already at the first name: a link to where no copy may appear.
         ASSERT_EQ(symlink(planted.c_str(), (c.file + ".old").c_str()), 0);
         config_load(path.c_str());
@@ -270,6 +276,85 @@ TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
         EXPECT_NE(access((c.file + ".old.2").c_str(), F_OK), 0);
         remove((c.file + ".old").c_str());
         remove((c.file + ".old.1").c_str());
+    }
+    remove(path.c_str());
+}
+
+// A settings file of gigabytes (sparse, so it takes no room) is kept aside by its name alone:
+// the kept file is the same file, with no byte of it written again, and the save lands.
+TEST_F(ConfigFileTest, AHugeFileIsKeptAsideWithoutCopyingIt)
+{
+    constexpr off_t HUGE_SIZE = (off_t(4) << 30) + 1;
+    config_set_first_run();
+    credits = 100;
+    ASSERT_EQ(config_save(path.c_str()), 1);
+    ASSERT_EQ(truncate(path.c_str(), HUGE_SIZE), 0) << strerror(errno);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(config_load(path.c_str()), 1);
+    EXPECT_EQ(credits, 100u) << "the settings at its start are read";
+    credits = 31337;
+    ASSERT_EQ(config_save(path.c_str()), 1);
+    struct stat kept;
+    ASSERT_EQ(stat((path + ".old").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino) << "copied, not kept";
+    EXPECT_EQ(kept.st_size, HUGE_SIZE);
+    EXPECT_EQ(kept.st_blocks, before.st_blocks) << "bytes written into the kept file";
+    Bytes saved = read_file(path);
+    ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+    EXPECT_EQ(le32(saved, 146), 31337u);
+    remove((path + ".old").c_str());
+}
+
+// When no name beside a file of another size will take it (every one planted), the session's
+// progress is saved all the same: a document that the settings link leads to stays as it was
+// and the link gives way to a plain file; the game's own file is replaced. Nothing planted is
+// written through.
+TEST_F(ConfigFileTest, TheSaveLandsWhenAFileOfAnotherSizeCannotBeKeptAside)
+{
+    constexpr int BACKUP_NAMES = 100;   // .old, .old.1 .. .old.99
+    std::string other = test_scratch_dir("config-unkept");
+    std::string document = other + "/letter.txt";
+    std::string planted = other + "/planted-target";
+    struct Case {
+        const char *what;
+        std::string file;   // where the foreign bytes lie
+        bool linked;        // qx.cfg is a link to it
+        Bytes bytes;
+        const char *note;
+    } cases[] = {
+        {"a link to a document", document, true, Bytes(1492, 'd'), "left as it was, and the settings replace the link"},
+        {"the game's own file", path, false, Bytes(200, 7), "the settings replace it"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(foreign_file_place(c.file, c.bytes, c.linked));
+        std::vector<std::string> names;
+        for (int n = 0; n < BACKUP_NAMES; n++) {
+            names.push_back(c.file + (n ? ".old." + std::to_string(n) : ".old"));
+            ASSERT_EQ(symlink(planted.c_str(), names.back().c_str()), 0);
+        }
+        config_load(path.c_str());
+        credits = 2468;
+        EXPECT_EQ(config_save(path.c_str()), 1);
+        struct stat info;
+        ASSERT_EQ(lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        Bytes saved = read_file(path);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(le32(saved, 146), 2468u);
+        if (c.linked) {
+            EXPECT_EQ(read_file(document), c.bytes) << "the document was changed";
+        }
+        EXPECT_NE(access(planted.c_str(), F_OK), 0) << "written through a planted link";
+        Bytes log = read_file(log_path);
+        std::string text(log.begin(), log.end());
+        EXPECT_NE(text.find(" held " + std::to_string(c.bytes.size()) + " bytes, not 169, and could not be kept "
+                            "beside itself (File exists): " + c.note),
+                  std::string::npos)
+            << text;
+        for (const std::string &name : names)
+            remove(name.c_str());
     }
     remove(path.c_str());
 }
@@ -309,7 +394,6 @@ TEST_F(ConfigFileTest, OutOfRangeOptionsAndUnusableKeysFallBackWithALogLine)
     EXPECT_EQ(bind_key_left[0], 82) << "player 1's default LEFT";
     EXPECT_EQ(bind_key_start[1], 75) << "player 2's default START";
     EXPECT_EQ(bind_key_hard_swing[1], 10) << "player 2's keys are the defaults as a whole";
-    std::string log_path = dir + "/data/initlog.txt";
     remove(log_path.c_str());
     config_log_note();
     Bytes log = read_file(log_path);
@@ -344,6 +428,54 @@ TEST_F(ConfigFileTest, OutOfRangeOptionsAndUnusableKeysFallBackWithALogLine)
     EXPECT_TRUE(read_file(log_path).empty());
 }
 
+// A resolution the launcher has no size for, and credits past what any award leaves (the shop
+// showed 0xFFFFFFFF as "CREDITS: 1" and refused every purchase), are set back at load and the
+// log says so; the last size and the cap itself are read as they stand.
+TEST_F(ConfigFileTest, AnUnknownResolutionAndCreditsPastTheCapAreSetBackWithALogLine)
+{
+    const std::string options_note = ": 1 option outside what the menus offer, set back to the default";
+    auto credits_note = [](const char *stored) {
+        return std::string(": ") + stored + " credits, more than the 999999 a player can hold, set back to 999999";
+    };
+    struct Case {
+        u8 resolution;
+        u32 credits;
+        u8 resolution_read;
+        u32 credits_read;
+        std::string note;   // after the path; "" for none
+    } cases[] = {
+        {5, 0, 0, 0, options_note},
+        {109, 0, 0, 0, options_note},
+        {255, 0, 0, 0, options_note},
+        {4, 999999, 4, 999999, ""},
+        {0, 1000000, 0, 999999, credits_note("1000000")},
+        {0, 1234567890, 0, 999999, credits_note("1234567890")},
+        {0, 0xFFFFFFFFu, 0, 999999, credits_note("4294967295")},
+    };
+    config_set_first_run();
+    ASSERT_EQ(config_save(path.c_str()), 1);
+    Bytes file = read_file(path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.resolution) + " " + std::to_string(c.credits));
+        file[0] = c.resolution;
+        for (int i = 0; i < 4; i++)
+            file[146 + i] = static_cast<u8>(c.credits >> (8 * i));
+        ASSERT_TRUE(file_write(path.c_str(), file));
+        ASSERT_EQ(config_load(path.c_str()), 1);
+        EXPECT_EQ(resolution_index, c.resolution_read);
+        EXPECT_EQ(credits, c.credits_read);
+        remove(log_path.c_str());
+        config_log_note();
+        Bytes log = read_file(log_path);
+        EXPECT_EQ(std::string(log.begin(), log.end()), c.note.empty() ? "" : "\n -" + path + c.note);
+        ASSERT_EQ(config_save(path.c_str()), 1);
+        Bytes saved = read_file(path);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(saved[0], c.resolution_read);
+        EXPECT_EQ(le32(saved, 146), c.credits_read);
+    }
+}
+
 // A settings file that is a link to nothing makes no file where it points: the run plays on
 // the defaults, says so, and the save at exit puts a plain file in the link's place.
 TEST_F(ConfigFileTest, ALinkToAMissingFileIsReplacedNotFollowed)
@@ -360,7 +492,6 @@ TEST_F(ConfigFileTest, ALinkToAMissingFileIsReplacedNotFollowed)
         {"link to a link to nothing", other + "/hop", other + "/settings.cfg"},
     };
     ASSERT_EQ(symlink((other + "/settings.cfg").c_str(), (other + "/hop").c_str()), 0);
-    std::string log_path = dir + "/data/initlog.txt";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         remove(path.c_str());
@@ -400,7 +531,6 @@ TEST_F(ConfigFileTest, AReadOnlyFileIsNotReplaced)
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     Bytes before = read_file(path);
     credits = 777;
-    std::string log_path = dir + "/data/initlog.txt";
     remove(log_path.c_str());
     EXPECT_EQ(config_save(path.c_str()), 0);
     EXPECT_EQ(read_file(path), before);

@@ -1,7 +1,9 @@
 #include "support/xvfb_game.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 static const std::string stars(51, '*');
@@ -89,21 +91,38 @@ TEST(Startup, FullScreenThatTheServerRefusesFailsTheStartUpAndStillSavesTheSetti
     EXPECT_EQ(settings[SETTINGS_SCREEN_MODE], 0);
 }
 
-TEST(Startup, ClosingTheLauncherEndsTheProgramWithoutAWindowOrABanner)
+// A player who closes the launcher has started no session: the log there stays the last
+// session's, byte for byte, with nothing of this run's shutdown under its closing lines, and
+// where there was none this run makes none. The settings are still saved.
+TEST(Startup, ClosingTheLauncherLeavesTheLastSessionsLogAsItWas)
 {
-    GameRun run;
-    ASSERT_TRUE(game_prepare(&run, "launcher-closed"));
-    ASSERT_TRUE(game_start(&run));
-    ASSERT_TRUE(game_keys(&run, {"Escape"}));
-    ASSERT_TRUE(game_wait_exit(&run));
-    EXPECT_EQ(run.exit_status, 0);
+    const std::string earlier = "\n" + stars + "\n             TAVROSK V.1.121\n" + stars +
+                                "\n -QORN engine v.1.0 start.\n -Log started at 20:15 12-12-2026\nglow buffers off\n"
+                                "\n\n -Closing system\n -QORN successfully closed!\n -Log ended at 20:47 12-12-2026\n";
+    for (bool logged_before : {true, false}) {
+        SCOPED_TRACE(logged_before ? "an earlier session's log" : "no log");
+        GameRun run;
+        ASSERT_TRUE(game_prepare(&run, "launcher-closed"));
+        const std::string log_path = game_path(&run, "data/initlog.txt");
+        remove(log_path.c_str());
+        if (logged_before) {
+            ASSERT_TRUE(file_write(log_path.c_str(), Bytes(earlier.begin(), earlier.end())));
+        }
+        // A resolution the start sets back: the file shows that the shutdown saved it.
+        ASSERT_TRUE(game_settings_patch(&run, SETTINGS_RESOLUTION, 109));
+        ASSERT_TRUE(game_start(&run));
+        ASSERT_TRUE(game_keys(&run, {"Escape"}));
+        ASSERT_TRUE(game_wait_exit(&run));
+        EXPECT_EQ(run.exit_status, 0);
 
-    // Only the failure path's lines: this run created no log of its own.
-    std::string log = game_read_text(&run, "data/initlog.txt");
-    EXPECT_EQ(log.find("TAVROSK V."), std::string::npos) << log;
-    EXPECT_TRUE(texts_in_order(log, {"archivo config guardado\n", "\n -Log ended at "}));
-    EXPECT_EQ(log.substr(log.rfind("\n -Log ended at ")).find("off\n"), std::string::npos) << log;
-    EXPECT_EQ(game_settings(&run).size(), 169u);
+        if (logged_before)
+            EXPECT_EQ(game_read_text(&run, "data/initlog.txt"), earlier);
+        else
+            EXPECT_NE(access(log_path.c_str(), F_OK), 0) << game_read_text(&run, "data/initlog.txt");
+        Bytes settings = game_settings(&run);
+        ASSERT_EQ(settings.size(), 169u);
+        EXPECT_EQ(settings[SETTINGS_RESOLUTION], 0);
+    }
 }
 
 // The video set-up's lists take the keyboard: Down moves the choice, Tab the focus, in the

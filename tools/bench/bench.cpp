@@ -28,6 +28,8 @@
 #include <functional>
 #include <minizip/unzip.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -164,6 +166,30 @@ void print_row(const Row &row)
         snprintf(base, sizeof base, "%9.2f %-2s %6.1fx", row.base_value, row.unit, ratio);
     printf("%-46s %9.2f %-2s   %-32s %-20s   %-13s %s\n", row.what.c_str(), row.value, row.unit, row.baseline, base, goal,
            verdict);
+}
+
+// ---- the settings save ----------------------------------------------------------------------
+
+// The shutdown's settings save over a settings file of `size` bytes (sparse, so it takes no
+// room), in ms, median of five; what the save keeps aside is removed after each.
+double settings_save_ms(const std::string &root, off_t size)
+{
+    std::string dir = root + "/settings-save";
+    mkdir(dir.c_str(), 0755);
+    std::string path = dir + "/qx.cfg";
+    std::vector<double> times;
+    for (int run = 0; run < 5; run++) {
+        FILE *file = fopen(path.c_str(), "wb");
+        if (!file || ftruncate(fileno(file), size) != 0 || fclose(file) != 0)
+            fail("cannot make the settings file to save over");
+        times.push_back(time_ms([&] {
+            if (!config_save(path.c_str()))
+                fail("the settings save failed");
+        }));
+        remove((path + ".old").c_str());
+    }
+    remove(path.c_str());
+    return percentile(times, 0.5);
 }
 
 // ---- the archive ----------------------------------------------------------------------------
@@ -594,6 +620,13 @@ int main(int argc, char **argv)
         FrameCost alone = fight_options_cost(option.flags);
         rows.push_back({option.row, alone.frame_ms, empty_name, alone.empty_ms, "ms", GOAL_NONE, 0, true});
     }
+
+    // A second from the quit signal to the end is the mark: the save is the one step whose
+    // cost could grow with what a player leaves in the data folder.
+    double huge_save_ms = settings_save_ms(root, off_t(3) << 30);
+    double plain_save_ms = settings_save_ms(root, static_cast<off_t>(CONFIG_FILE_SIZE));
+    rows.push_back({"settings save over a 3 GiB settings file", huge_save_ms, "over a 169-byte one", plain_save_ms,
+                    "ms", GOAL_AT_MOST, 250});
 
     rows.push_back({"bare window before its first frame", unframed_mb, bare_name, bare_mb, "MB", GOAL_NONE, 0,
                     true});
