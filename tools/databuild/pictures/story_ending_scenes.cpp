@@ -152,9 +152,9 @@ const SceneRow ending_scenes[] = {
     // behind. The screen shows a low strip of this picture as it slides down, so the cast
     // stands close and the Cyclops in front, where he is the largest in it.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -8, 10),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, -10, 10, 30, 1.1f),
-      posed(WHO_GALATEA, SCENE_STAND, 12, 10, -30),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 10),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, -11, 6, 30, 1.1f),
+      posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -237,25 +237,27 @@ const SceneRow ending_scenes[] = {
      {NO_PROPS},
      LEVEL},
 
-    // The Hydra before Zeus on Olympus, all its heads raised high: seen from its side, so its
-    // necks fan out and each head shows at the end of its neck (seen face on, the necks stand
-    // up side by side like the fingers of a hand and hide their heads).
+    // The Hydra before Zeus on Olympus, all its heads raised high: its second victory pose seen
+    // from the side, so its necks fan up and forward and each head shows its jaws at the end
+    // of its neck (seen face on, the necks stand side by side like the fingers of a hand and
+    // hide their heads). Zeus sits behind it and the eye stands a little to the Hydra's side,
+    // so the two stand narrow, and large, in the part of the picture the screen shows.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_HYDRA, ACTION_WIN_1, 0.9f, -6, 0, 60, 1.15f),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 12, 8, -50, 1.1f),
+     {moving(CHARACTER_HYDRA, ACTION_WIN_2, 0.5f, -6, -4, 55, 1.15f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 14, -35, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.2f, 0.0f, -0.1f, 0.0f, -10.0f)},
     // Asleep in the swamp of Lerna, its heads laid down toward the viewer in the shallows,
     // the swamp's water all round it and reeds standing in it (lying across the picture its
     // sprawl took the part's width and left it small).
     {"finales/hidraf2.jpg", BACKDROP_WOOD, -1,
-     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 30, 1.1f),
+     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 10, 1.1f),
       END_OF_CAST},
      {prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_REEDS, -14, 6, 0, 0, 1.1f), prop(PROP_REEDS, 13, 8, 0, 40),
       prop(PROP_REEDS, -30, 2, 0, 70, 1.2f), prop(PROP_REEDS, -40, -14, 0, 20, 1.4f),
       prop(PROP_REEDS, 24, -2, 0, 10), prop(PROP_REEDS, -22, -24, 0, 50, 1.3f), NO_PROPS},
-     view(0.8f, 0.0f, -0.1f, 0.4f)},
+     view(0.72f, 0.0f, -0.1f, 0.15f)},
 
     // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word,
     // Hermes kneels, and Atropos speaks to the new king. The screen shows a narrow upright
@@ -264,9 +266,9 @@ const SceneRow ending_scenes[] = {
     // from the side in his long robe, read as a kneel.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -8, -5, 35),
-      posed(WHO_ZEUS, SCENE_STAND, 13, 12, 125, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 12, -9, -150),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -7, -4, 35),
+      posed(WHO_ZEUS, SCENE_STAND, 12.5f, 13, 125, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 9, -8, -150),
       END_OF_CAST},
      {NO_PROPS},
      view(1.0f, 0.0f, -0.1f)},
