@@ -9,6 +9,7 @@
 #include "tools/databuild/figures/figure_render.h"
 #include "tools/databuild/figures/scene_figures.h"
 #include "tools/databuild/pictures/scene_overlap.h"
+#include "tools/databuild/pictures/scene_render.h"
 
 #include "characters/characters.h"
 #include "combat/combat.h"
@@ -510,6 +511,9 @@ int build_contact_sheets(const char *data_dir)
         fprintf(stderr, "databuild: cannot draw the contact sheets\n");
         return 0;
     }
-    // Last, so that a build failed by it still leaves the sheets to look at.
-    return scene_overlap_all_clear() ? 1 : 0;
+    // Last, so that a build failed by them still leaves the sheets to look at; both are asked,
+    // so that each says its own faults.
+    bool clear = scene_overlap_all_clear();
+    clear = scene_framing_all_clear() && clear;
+    return clear ? 1 : 0;
 }

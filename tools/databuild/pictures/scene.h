@@ -116,6 +116,7 @@ enum SceneProp : u8 {
     PROP_STARS,         // a wide field of stars, upright, facing the viewer
     PROP_STEPS,         // a flight of marble steps rising toward +y to a landing, its foot at its origin
     PROP_COLD_ALTAR,    // an altar with no fire on it
+    PROP_REEDS,         // a clump of reeds at the water's edge
     PROP_COUNT
 };
 

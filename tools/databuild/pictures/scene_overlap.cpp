@@ -295,7 +295,7 @@ static void thread_view_count(const std::vector<OverlapTriangle> &triangles, con
 }
 
 static const char *const prop_names[] = {"none", "throne", "altar", "anvil", "column", "temple", "brazier", "statue",
-                                         "ship", "tree", "rock", "cloud", "sun", "moon", "thread", "water", "plinth", "sparks", "stars", "steps", "cold altar"};
+                                         "ship", "tree", "rock", "cloud", "sun", "moon", "thread", "water", "plinth", "sparks", "stars", "steps", "cold altar", "reeds"};
 static_assert(std::size(prop_names) == PROP_COUNT, "one name per prop");
 
 // A fighter by its model's entry, a picture figure by its own name, a prop by its kind's.

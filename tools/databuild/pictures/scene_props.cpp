@@ -196,6 +196,22 @@ static void prop_rock(EmdModel &m)
     emd_add_ball(m, 0, prop_surface(PROP_TEX_STONE), {4, 2, 2}, {4, 4, 3}, 4, 7);
 }
 
+// A clump of reeds about 14 high round its origin: thin blades leaning out from the middle,
+// strewn by a fixed sequence so every build grows the same clump, a brown head on the tallest.
+static void prop_reeds(EmdModel &m)
+{
+    constexpr int BLADES = 18;
+    for (int k = 0; k < BLADES; k++) {
+        f32 turn = k * 2.39996f, out = 0.4f + 2.6f * ((k * 7) % BLADES) / BLADES;
+        f32 height = 9.0f + 6.0f * ((k * 5) % BLADES) / BLADES, lean = 0.15f + 0.2f * ((k * 11) % BLADES) / BLADES;
+        MeshPoint foot = {std::cos(turn) * out, std::sin(turn) * out * 0.6f, 0.0f};
+        MeshPoint tip = {foot.x * (1.0f + lean * 3.0f), foot.y * (1.0f + lean * 3.0f), height};
+        emd_add_limb(m, 0, prop_surface(PROP_TEX_LEAVES), foot, tip, 0.28f, 0.04f, 4);
+        if (k % 4 == 0)
+            emd_add_limb(m, 0, prop_surface(PROP_TEX_WOOD), {tip.x * 0.97f, tip.y * 0.97f, height * 0.8f},
+                         {tip.x * 0.99f, tip.y * 0.99f, height * 0.93f}, 0.35f, 0.3f, 5);
+    }
+}
 static void prop_cloud(EmdModel &m)
 {
     const f32 puffs[][4] = {{0, 0, 0, 7}, {-8, 1, -1, 5}, {8, 1, -1, 5.5f}, {-3, 2, 3, 5}, {4, 2, 3.5f, 4.5f}};
@@ -290,6 +306,7 @@ static EmdModel prop_model(int prop)
     case PROP_SPARKS: prop_sparks(m); break;
     case PROP_STARS: prop_stars(m); break;
     case PROP_STEPS: prop_steps(m); break;
+    case PROP_REEDS: prop_reeds(m); break;
     default: break;
     }
     return m;

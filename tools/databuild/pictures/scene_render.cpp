@@ -365,19 +365,35 @@ static f32 scene_cast_reach(const SceneWindow &cast, const SceneWindow &w)
                      (cast.v1 - mid_v) / half_v});
 }
 
-// Says which side of the window the cast's bounds run past with the row's own camera (a
-// corner a little past the edge passes: the bounds hold the reach of every weapon), and by how
-// much the row's zoom would have to shrink to hold them. The picture is still made, the camera
-// drawn back to hold them; the row's camera is its table's to mend.
-static void scene_framing_check(const SceneRow *row, const SceneWindow &cast, const SceneWindow &w)
+// The pictures of this run whose framing is at fault, each said on stderr when it is found.
+static int framing_faults;
+
+const char *scene_cast_past(const SceneWindow &cast, const SceneWindow &w)
 {
     constexpr f32 SLACK = 0.075f;   // of the picture's size
-    const char *past = cast.u0 < w.u0 - SLACK ? "left" : cast.u1 > w.u1 + SLACK ? "right" : cast.v0 < w.v0 - SLACK ? "top"
-                       : cast.v1 > w.v1 + SLACK ? "bottom" : nullptr;
-    f32 reach = scene_cast_reach(cast, w);
-    if (past)
-        fprintf(stderr, "databuild: %s: the cast runs past the %s of the part the screen shows (its zoom times %.2f holds it)\n",
-                row->entry, past, 1.0f / reach);
+    return cast.u0 < w.u0 - SLACK ? "left" : cast.u1 > w.u1 + SLACK ? "right" : cast.v0 < w.v0 - SLACK ? "top"
+           : cast.v1 > w.v1 + SLACK ? "bottom" : nullptr;
+}
+
+// Says which side of the window the cast's bounds run past with the row's own camera, and by
+// how much the row's zoom would have to shrink to hold them: a fault of the row's camera, which
+// fails the build. The picture is still made, the camera drawn back to hold them, so that the
+// sheets show it.
+static void scene_framing_check(const SceneRow *row, const SceneWindow &cast, const SceneWindow &w)
+{
+    const char *past = scene_cast_past(cast, w);
+    if (!past)
+        return;
+    framing_faults++;
+    fprintf(stderr, "databuild: %s: the cast runs past the %s of the part the screen shows (its zoom times %.2f holds it)\n",
+            row->entry, past, 1.0f / scene_cast_reach(cast, w));
+}
+
+bool scene_framing_all_clear()
+{
+    if (framing_faults > 0)
+        fprintf(stderr, "databuild: %d faults in the framing of the painted pictures (above)\n", framing_faults);
+    return framing_faults == 0;
 }
 
 // The shot the picture is made with: the row's camera, drawn back (and then its shift eased

@@ -33,6 +33,15 @@ struct SceneFigureFell {
 bool scene_render(const SceneRow *row, int width, int height, const SceneWindow *window, bool clear,
                   std::vector<u8> *rgba, SceneWindow *cast = nullptr, std::vector<SceneFigureFell> *figures = nullptr);
 
+// The framing's faults, each said on stderr as the pictures are made and each failing the build:
+// a cast that runs past the part of its picture the screen shows at the row's own camera (a
+// thread drawn across a figure is the mesh test's, scene_overlap.h). `scene_cast_past` names
+// the side the cast (0..1 across and down the picture) runs past the window w by more than a
+// corner's slack, or null; `scene_framing_all_clear`, whether no picture of this run was at
+// fault (saying how many were when not).
+const char *scene_cast_past(const SceneWindow &cast, const SceneWindow &w);
+bool scene_framing_all_clear();
+
 // The edges of a picture that the screen shows against black (a panel beside black, a
 // portrait on its own), as the story's scripts show them, finished in the story's one style:
 // a soft vignette into the black. A picture of figures alone on black gets, with any of them,

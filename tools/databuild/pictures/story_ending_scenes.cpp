@@ -147,12 +147,14 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_BRAZIER, 0, 20, 0, 0, 0.9f), NO_PROPS},
      view(1.15f, 0, -0.05f)},
 
-    // The Cyclops before Zeus on Olympus, asking for his eye and for Galatea, who has come up
-    // to watch and laughs at him from the other side.
+    // The Cyclops before Zeus on Olympus, asking for his eye: he stands nearest, his face and
+    // its one eye turned to the viewer; Galatea, who has come up to watch, laughs at him from
+    // behind. The screen shows a low strip of this picture as it slides down, so the cast
+    // stands close and the Cyclops in front, where he is the largest in it.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, -4, 0, 25),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 6, -45, 1.1f),
-      posed(WHO_GALATEA, SCENE_STAND, -18, 8, 40),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 10),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, -11, 6, 30, 1.1f),
+      posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -181,16 +183,19 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {prop(PROP_SUN, -34, 60, 47, 0, 0.8f), prop(PROP_ROCK, -16, 6, 0, 0, 0.7f), NO_PROPS},
      view(0.9f, 0.0f, 0.15f)},
-    // Free under the sun: the Minotaur rests on a rock by the sea; the shepherds' children
-    // have climbed up to look at it, a shepherd behind them.
+    // Free under the sun: the Minotaur rests on a rock at the sea's edge; the shepherds'
+    // children have climbed up to look at it, a shepherd behind them. The cast keeps to the
+    // left, where the picture shows while it slides in, close together so it stands large
+    // there; the sea comes up to their rock and fills the rest, a sail far out on it.
     {"finales/minotaurof3.jpg", BACKDROP_SEA, -1,
-     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -7, 6, 40),
-      posed(WHO_CHILD, SCENE_STAND, 5, 2, -60),
-      posed(WHO_CHILD, SCENE_POINT, 10, 6, -70, 0.9f, 1),
-      posed(WHO_SHEPHERD, SCENE_STAND, 15, 9, -60),
+     {posed(CHARACTER_MINOTAUR, SCENE_SIT, -5, 6, 35),
+      posed(WHO_CHILD, SCENE_STAND, 5, 1, -50),
+      posed(WHO_CHILD, SCENE_POINT, 8, 5, -60, 0.9f, 1),
+      posed(WHO_SHEPHERD, SCENE_STAND, 12, 10, -50),
       END_OF_CAST},
-     {prop(PROP_ROCK, -7, 8, 0, 0, 0.6f), prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
-     LEVEL},
+     {prop(PROP_ROCK, -5, 8, 0, 0, 0.6f), prop(PROP_WATER, 0, 16, 0.2f, 0), prop(PROP_SHIP, 60, 90, 0, -100, 0.9f),
+      prop(PROP_SUN, -28, 60, 34, 0), NO_PROPS},
+     view(0.9f, 0.0f, -0.1f, 0.2f)},
 
     // Medusa asks Zeus for her beauty back; Athena, whose curse it was, stands between them,
     // clear of his throne.
@@ -232,31 +237,41 @@ const SceneRow ending_scenes[] = {
      {NO_PROPS},
      LEVEL},
 
-    // The Hydra before Zeus on Olympus, all its heads raised high.
+    // The Hydra before Zeus on Olympus, all its heads raised high: its second victory pose seen
+    // from the side, so its necks fan up and forward and each head shows its jaws at the end
+    // of its neck (seen face on, the necks stand side by side like the fingers of a hand and
+    // hide their heads). Zeus sits behind it and the eye stands a little to the Hydra's side,
+    // so the two stand narrow, and large, in the part of the picture the screen shows.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_HYDRA, ACTION_WIN_1, 0.6f, -8, 0, 40, 1.15f),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 12, 8, -50, 1.1f),
+     {moving(CHARACTER_HYDRA, ACTION_WIN_2, 0.5f, -6, -4, 55, 1.15f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 14, -35, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
-    // Asleep among the trees and reeds of Lerna by the water, its heads laid down; it lies
-    // turned into the picture, since lying across it its sprawl took the part's width and left it small.
+     view(1.2f, 0.0f, -0.1f, 0.0f, -10.0f)},
+    // Asleep in the swamp of Lerna, its heads laid down toward the viewer in the shallows,
+    // the swamp's water all round it and reeds standing in it (lying across the picture its
+    // sprawl took the part's width and left it small).
     {"finales/hidraf2.jpg", BACKDROP_WOOD, -1,
-     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 75),
+     {moving(CHARACTER_HYDRA, ACTION_KO, 1, 0, 0, 10, 1.1f),
       END_OF_CAST},
-     {prop(PROP_TREE, -26, 20, 0, 0, 1.1f), prop(PROP_TREE, 26, 24, 0, 60, 1.2f), prop(PROP_ROCK, 16, -4, 0, 0, 0.5f), NO_PROPS},
-     LEVEL},
+     {prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_REEDS, -14, 6, 0, 0, 1.1f), prop(PROP_REEDS, 13, 8, 0, 40),
+      prop(PROP_REEDS, -30, 2, 0, 70, 1.2f), prop(PROP_REEDS, -40, -14, 0, 20, 1.4f),
+      prop(PROP_REEDS, 24, -2, 0, 10), prop(PROP_REEDS, -22, -24, 0, 50, 1.3f), NO_PROPS},
+     view(0.72f, 0.0f, -0.1f, 0.15f)},
 
     // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word,
-    // Hermes kneels, and Atropos speaks to the new king.
+    // Hermes kneels, and Atropos speaks to the new king. The screen shows a narrow upright
+    // part of this picture while it slides in, so they stand close round the throne, none far
+    // behind it (a deep cast is framed small). Zeus stands turned away to go: his stride, seen
+    // from the side in his long robe, read as a kneel.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -14, 0, 50),
-      posed(WHO_ZEUS, SCENE_WALK, 17, 10, 100, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 12, -5, -120),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -7, -4, 35),
+      posed(WHO_ZEUS, SCENE_STAND, 12.5f, 13, 125, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 9, -8, -150),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.0f, 0.0f, -0.1f)},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
     // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,

@@ -8,14 +8,17 @@
 const SceneRow faction_scenes[] = {
     // Ares' champions have won: the Minotaur, Hippolyte and Medusa raise their weapons below
     // Olympus while the altar of war burns (the left of the screen: Ares' climb lies over the
-    // right).
+    // right). When the climb has faded, the right shows war come down to the cities: a
+    // temple in flames below the mountain, fires and sparks flying from its altars.
     {"finales/fina_01.tga", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_MINOTAUR, ACTION_WIN_1, 0.6f, -30, 8, 40),
-      posed(CHARACTER_HIPPOLYTE, SCENE_RAISE, -17, 0, 30),
-      moving(CHARACTER_MEDUSA, ACTION_WIN_1, 0.6f, -5, 10, 10),
+     {moving(CHARACTER_MINOTAUR, ACTION_WIN_1, 0.6f, -24, 8, 40),
+      posed(CHARACTER_HIPPOLYTE, SCENE_RAISE, -13, 0, 30),
+      moving(CHARACTER_MEDUSA, ACTION_WIN_1, 0.6f, -3, 10, 10),
       END_OF_CAST},
-     {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), NO_PROPS},
-     view(1.3f, 0.0f, -0.1f)},
+     {prop(PROP_ALTAR, 8, 8, 0, 0, 0.8f), prop(PROP_BRAZIER, 8, 8, 9, 0, 0.8f), prop(PROP_TEMPLE, 44, 40, 0, -20, 0.6f),
+      prop(PROP_ALTAR, 30, 22, 0, 0, 1.2f), prop(PROP_SPARKS, 30, 22, 11, 0, 1.4f), prop(PROP_BRAZIER, 52, 24, 0, 0, 1.4f),
+      prop(PROP_SPARKS, 52, 24, 16, 0, 1.2f), NO_PROPS},
+     view(1.0f, 0.0f, -0.1f)},
     // Ares climbs the steps to the empty throne while Zeus, who never expected it, and Hera
     // watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
@@ -39,10 +42,11 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      view(1.0f, 0.0f, -0.1f)},
-    // Her shears open on his thread, Ares kneels and gives the throne back.
+    // Her shears open on his thread, Ares kneels and gives the throne back; the thread ends
+    // short of him, so it never crosses his head in the picture.
     {"finales/fina_05.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -6, 0, 60),
-      posed(CHARACTER_ARES, SCENE_KNEEL, 5, 2, -60),
+      posed(CHARACTER_ARES, SCENE_KNEEL, 9, 2, -60),
       END_OF_CAST},
      {prop(PROP_THREAD, -0.5f, -3, 14.5f, 0, 0.1f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
      view(0.95f, 0.0f, -0.1f)},

@@ -388,11 +388,11 @@ static StoryQuadShape shape_of(const Seen &s)
     if (s.slid) {
         SceneWindow both = window_meet(w, s.slide_window);
         f32 room = s.opening ? OPENING_ROOM : SLIDE_ROOM;
+        // An opening picture whose slide and rest meet in too thin a strip (the Sphinx's, tall
+        // and sliding up its whole height) keeps the window of its rest: its cast comes up into
+        // the screen with the slide. That is the script's slide, not a fault of the picture.
         if (both.u1 - both.u0 >= room && both.v1 - both.v0 >= room)
             w = both;
-        else if (s.opening)
-            fprintf(stderr, "databuild: %s: what shows of it as it slides in and at rest meet in %.2f by %.2f of it; its cast is framed for the rest only\n",
-                    s.entry, std::max(0.0f, both.u1 - both.u0), std::max(0.0f, both.v1 - both.v0));
     }
     if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST) {
         fprintf(stderr, "databuild: %s: the part the screen shows while its lines are typed is %.2f by %.2f of it; framed into the part it shows at all\n",
