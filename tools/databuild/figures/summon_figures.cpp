@@ -126,7 +126,7 @@ static void uv_fit(EmdModel &model, size_t first, f32 u0, f32 v0, f32 u1, f32 v1
 // ball wears the whole picture round it, a face before and behind (fobos.jpg), one
 // sided so the face behind never shows through the one in front: the curse adds its light to
 // the scene. The brow, nose, cheeks and chin take a black patch, adding nothing over the
-// painted face, and the horns a patch of dark flame.
+// painted face, and the horns the picture's horn patch, blood red at the root to bone at the tip.
 static void fear_mask(EmdModel &model, int bone, f32 x)
 {
     EmdSurface face = summon_surface(0), horn = summon_surface(1);
@@ -139,13 +139,15 @@ static void fear_mask(EmdModel &model, int bone, f32 x)
         emd_add_ball(model, bone, face, {x + 1.1f * side, -0.8f, 16.1f}, {0.7f, 0.5f, 0.5f}, 5, 8);
     emd_add_ball(model, bone, face, {x, -0.9f, 13.4f}, {0.9f, 0.7f, 0.8f}, 5, 8);
     uv_fit(model, features, 0.48f, 0.96f, 0.52f, 0.99f);
-    const size_t horns = model.polygons.size();
     for (int side = -1; side <= 1; side += 2) {
+        const size_t root = model.polygons.size();
         emd_add_limb(model, bone, horn, {x + 1.6f * side, 0, 18.2f}, {x + 3.0f * side, -0.3f, 20.0f}, 0.6f, 0.35f, 8);
+        uv_fit(model, root, 0.01f, 0.9f, 0.11f, 0.95f);
+        const size_t tip = model.polygons.size();
         emd_add_limb(model, bone, horn, {x + 3.0f * side, -0.3f, 20.0f}, {x + 2.6f * side, -0.9f, 22.4f}, 0.35f,
                      0.05f, 8);
+        uv_fit(model, tip, 0.01f, 0.95f, 0.11f, 1.0f);
     }
-    uv_fit(model, horns, 0.45f, 0.05f, 0.55f, 0.2f);
 }
 
 static EmdModel fear_model()

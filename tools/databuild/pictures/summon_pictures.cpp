@@ -227,6 +227,9 @@ struct FearFace {
 };
 const FearFace fear_faces[] = {{0.25f, false}, {0.75f, true}};
 constexpr f32 FEAR_FACE_HALF_U = 0.2f, FEAR_FACE_HALF_V = 0.36f, FEAR_FACE_MIDDLE_V = 0.5f;
+// The horns' patch, under the chin where the mask's round shows little of it: from blood red
+// at the root (its top) to pale bone at the tip (its bottom). The mask lays its horns on it.
+constexpr f32 FEAR_HORN_U0 = 0.0f, FEAR_HORN_U1 = 0.12f, FEAR_HORN_V0 = 0.9f, FEAR_HORN_V1 = 1.0f;
 
 // Brightness of a face's skin at (x, y): lit from above, the brow knotted down into a V over
 // the nose, the cheeks hollow, snarl lines from the nose to the mouth's corners.
@@ -285,7 +288,7 @@ void fear_mouth(f32 x, f32 y, bool screaming, f32 *dark, f32 *teeth)
 
 PaintCanvas fear_paint()
 {
-    const PaintColour skin = paint_rgb(255, 150, 105), ember = paint_rgb(255, 235, 140);
+    const PaintColour skin = paint_rgb(255, 120, 80), ember = paint_rgb(255, 235, 140);
     const PaintColour flame = paint_rgb(170, 30, 10), bone = paint_rgb(240, 220, 190);
     PaintCanvas c = paint_canvas(SPIRIT_PICTURE_SIDE, SPIRIT_PICTURE_SIDE, paint_rgb(0, 0, 0));
     for (int y = 0; y < c.h; y++)
@@ -294,6 +297,10 @@ PaintCanvas fear_paint()
             // Dark flame licking up round the heads.
             const f32 lick = paint_fractal(u * 2.0f, v + 0.25f * u, 8, 3, 33);
             PaintColour out = paint_shade(flame, paint_clamp((lick - 0.35f) * 1.2f) * (1.0f - v) * 0.8f);
+            if (u >= FEAR_HORN_U0 && u < FEAR_HORN_U1 && v >= FEAR_HORN_V0) {
+                paint_pixel(c, x, y) = paint_mix(flame, bone, (v - FEAR_HORN_V0) / (FEAR_HORN_V1 - FEAR_HORN_V0));
+                continue;
+            }
             for (const FearFace &f : fear_faces) {
                 const f32 fx = (u - f.u) / FEAR_FACE_HALF_U, fy = (v - FEAR_FACE_MIDDLE_V) / FEAR_FACE_HALF_V;
                 if (std::fabs(fx) > 1.3f || std::fabs(fy) > 1.4f)
