@@ -7,6 +7,9 @@
 #include "support/data_set.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -149,5 +152,88 @@ TEST(GodPictures, TheHoplitesAndTheFuriesAreRenderedFiguresOnOneFooting)
             picture_free(&p);
         }
     }
+    archive_close(archive);
+}
+
+// The pictures the effects wrap round a figure: Hades' ghosts on his cone and the faces of
+// Fear and Dread on the curse's masks are painted and shaded, the light on them running
+// through many tones as it does on a face or a wisp, not one flat tone of clip art; and
+// the ghosts are pale things on the dark, to be seen added over the fight.
+TEST(GodPictures, TheGhostsAndTheMasksOfFearAreShadedShapes)
+{
+    struct Case {
+        const char *entry;
+        double pale_share;   // of the picture, lit brighter than the ghosts' mist
+    };
+    const Case cases[] = {{"divine/fantasmas.jpg", 0.03}, {"divine/fobos.jpg", 0.0}};
+    constexpr int LIT = 60, PALE = 150, TONE_STEP = 16, MIN_TONES = 5;
+    constexpr double TONE_SHARE = 0.04;
+    picture_library_start();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr) << "run the data builder (make test does)";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Picture p = picture_of(archive, c.entry);
+        if (!p.pixels)
+            continue;
+        int pale = 0, lit = 0, tones[256 / TONE_STEP] = {};
+        for (int y = 0; y < p.height; y++)
+            for (int x = 0; x < p.width; x++) {
+                const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
+                const int l = luma(p, x, y), spread = std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]});
+                if (l <= LIT)
+                    continue;
+                lit++;
+                tones[l / TONE_STEP]++;
+                pale += l > PALE && spread < 70;
+            }
+        // A tone counts where a share of the shape has it: edges alone make no shading.
+        const int shaded = static_cast<int>(std::count_if(std::begin(tones), std::end(tones),
+                                                          [lit](int n) { return n > lit * TONE_SHARE; }));
+        EXPECT_GE(shaded, MIN_TONES) << "shaded, not flat";
+        EXPECT_GE(pale, c.pale_share * p.width * p.height) << "pale shapes";
+        EXPECT_GT(lit, p.width * p.height / 10);
+        picture_free(&p);
+    }
+    archive_close(archive);
+}
+
+// Atalanta's volley flies down toward the opponent, and the fight draws each arrow's picture
+// as painted for a summoner facing +x: the arrow lies along the picture's diagonal with its
+// head at the bottom right, narrowing to the point, and its fletching at the top left, spread
+// wide behind the nock: one head, not two.
+TEST(GodPictures, ArtemisArrowHasItsHeadDownThePathAndItsFeathersBehind)
+{
+    constexpr int LIT = 80;
+    constexpr double END_SHARE = 0.08;   // of the arrow's length, at each end
+    picture_library_start();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr) << "run the data builder (make test does)";
+    Picture p = picture_of(archive, "divine/flecha1.jpg");
+    ASSERT_NE(p.pixels, nullptr);
+    // Along the path (top left to bottom right) and across it, in picture fractions.
+    std::vector<std::pair<double, double>> lit;
+    for (int y = 0; y < p.height; y++)
+        for (int x = 0; x < p.width; x++)
+            if (luma(p, x, y) > LIT) {
+                const double u = (x + 0.5) / p.width, v = (y + 0.5) / p.height;
+                lit.push_back({(u + v) / std::sqrt(2.0), (u - v) / std::sqrt(2.0)});
+            }
+    ASSERT_FALSE(lit.empty());
+    double first = 1e9, last = -1e9;
+    for (const auto &l : lit)
+        first = std::min(first, l.first), last = std::max(last, l.first);
+    const double end = (last - first) * END_SHARE;
+    double back_lo = 1e9, back_hi = -1e9, front_lo = 1e9, front_hi = -1e9;
+    for (const auto &l : lit) {
+        if (l.first < first + end)
+            back_lo = std::min(back_lo, l.second), back_hi = std::max(back_hi, l.second);
+        if (l.first > last - end)
+            front_lo = std::min(front_lo, l.second), front_hi = std::max(front_hi, l.second);
+    }
+    EXPECT_GT(last - first, 0.8) << "the arrow spans the picture's diagonal";
+    EXPECT_GT(back_hi - back_lo, 0.08) << "fletching spread behind the nock";
+    EXPECT_GT(back_hi - back_lo, 2.0 * (front_hi - front_lo)) << "the head's point, not a second head, at the front";
+    picture_free(&p);
     archive_close(archive);
 }

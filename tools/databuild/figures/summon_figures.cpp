@@ -95,29 +95,59 @@ static EmdModel girdle_model()
     return model;
 }
 
+// The cone wears the ghosts' picture twice round and upright, its top row at the tip, so the
+// scroll the fight gives it carries the ghosts up and round it, face first.
 static EmdModel ghost_cone_model()
 {
+    constexpr int SIDES = SUMMON_SIDES * 2, ROUNDS = 2;
     EmdModel model;
-    emd_add_limb(model, EMD_NO_BONE, summon_surface(0), {0, 0, 0}, {0, 0, 40.0f}, 14.0f, 0.5f,
-                 SUMMON_SIDES * 2);
+    emd_add_limb(model, EMD_NO_BONE, summon_surface(0), {0, 0, 0}, {0, 0, 40.0f}, 14.0f, 0.5f, SIDES);
+    for (int i = 0; i < 2 * SIDES; i++)   // the band; the caps keep their own
+        for (int c = 0; c < 3; c++) {
+            model.polygons[i].tex_uv[2 * c] *= ROUNDS;
+            model.polygons[i].tex_uv[2 * c + 1] = 1.0f - model.polygons[i].tex_uv[2 * c + 1];
+        }
     return model;
 }
 
+// Lays the picture coordinates of the triangles from `first` on into one patch of the picture.
+static void uv_fit(EmdModel &model, size_t first, f32 u0, f32 v0, f32 u1, f32 v1)
+{
+    for (size_t i = first; i < model.polygons.size(); i++)
+        for (int c = 0; c < 3; c++) {
+            f32 *uv = &model.polygons[i].tex_uv[2 * c];
+            uv[0] = u0 + (u1 - u0) * uv[0];
+            uv[1] = v0 + (v1 - v0) * uv[1];
+        }
+}
+
 // Phobos and Deimos: two horned masks floating side by side, each a face with a heavy brow, a
-// hooked nose, hollow cheeks and a jutting chin, and horns that curl up and out.
+// hooked nose, hollow cheeks and a jutting chin, and horns that curl up and out. The face
+// ball wears the whole picture round it, a face before and behind (fobos.jpg), one
+// sided so the face behind never shows through the one in front: the curse adds its light to
+// the scene. The brow, nose, cheeks and chin take a black patch, adding nothing over the
+// painted face, and the horns the picture's horn patch, blood red at the root to bone at the tip.
 static void fear_mask(EmdModel &model, int bone, f32 x)
 {
-    const EmdSurface face = summon_surface(0), horn = summon_surface(1);
+    EmdSurface face = summon_surface(0), horn = summon_surface(1);
+    face.two_sided = horn.two_sided = 0;
     emd_add_ball(model, bone, face, {x, 0, 16.0f}, {2.2f, 1.3f, 3.0f}, 8, SUMMON_SIDES);
+    const size_t features = model.polygons.size();
     emd_add_ball(model, bone, horn, {x, -1.0f, 17.2f}, {2.0f, 0.55f, 0.5f}, 5, SUMMON_SIDES);
     emd_add_limb(model, bone, face, {x, -1.3f, 16.8f}, {x, -2.0f, 15.3f}, 0.3f, 0.55f, 8);
-    for (int side = -1; side <= 1; side += 2) {
+    for (int side = -1; side <= 1; side += 2)
         emd_add_ball(model, bone, face, {x + 1.1f * side, -0.8f, 16.1f}, {0.7f, 0.5f, 0.5f}, 5, 8);
+    emd_add_ball(model, bone, face, {x, -0.9f, 13.4f}, {0.9f, 0.7f, 0.8f}, 5, 8);
+    uv_fit(model, features, 0.48f, 0.96f, 0.52f, 0.99f);
+    for (int side = -1; side <= 1; side += 2) {
+        const size_t root = model.polygons.size();
         emd_add_limb(model, bone, horn, {x + 1.6f * side, 0, 18.2f}, {x + 3.0f * side, -0.3f, 20.0f}, 0.6f, 0.35f, 8);
+        uv_fit(model, root, 0.01f, 0.9f, 0.11f, 0.95f);
+        const size_t tip = model.polygons.size();
         emd_add_limb(model, bone, horn, {x + 3.0f * side, -0.3f, 20.0f}, {x + 2.6f * side, -0.9f, 22.4f}, 0.35f,
                      0.05f, 8);
+        uv_fit(model, tip, 0.01f, 0.95f, 0.11f, 1.0f);
     }
-    emd_add_ball(model, bone, face, {x, -0.9f, 13.4f}, {0.9f, 0.7f, 0.8f}, 5, 8);
 }
 
 static EmdModel fear_model()
