@@ -65,14 +65,12 @@ static FigurePose scene_stand(const FigureStyle &style)
     turn(p, PART_HEAD, -3, 0, 4);
     arm_r(p, 6, 8, 0, 14, 0);
     arm_l(p, 4, 9, 0, 22, 5);
-    // A blade or a haft hangs clear of the thigh, the fist rolled in so that what rises above
-    // it (a bolt's upper flames) leans out of the hip's drapery; a club's or an axe's broad
-    // head hangs out from the thigh. What the left hand holds (a lyre, a sheaf) is held before
-    // the waist.
-    if (style.weapon != WEAPON_NONE) {
-        arm_r(p, 8, 24, 0, 18, 0);
-        turn(p, PART_HAND_R, 0, 40);
-    }
+    // A blade or a haft hangs clear of the thigh, the arm rolled in no further than this: what
+    // rises above the fist (a bolt's upper flames) then stays out of the hip's drapery. A club's
+    // or an axe's broad head hangs out from the thigh. What the left hand holds (a lyre, a
+    // sheaf) is held before the waist.
+    if (style.weapon != WEAPON_NONE)
+        arm_r(p, 8, 10, 0, 18, 0);
     if (holds_heavy(style))
         arm_r(p, 8, -12, 0, 18, 0);
     if (style.second_weapon != WEAPON_NONE && style.second_weapon != WEAPON_SHIELD)
