@@ -91,6 +91,14 @@ static void strip_along_x(OverlapMesh *m, f32 x0, f32 x1, f32 y, f32 z, u16 bone
     overlap_quad(m, {{x0, y, z - 0.05f}, {x1, y, z - 0.05f}, {x1, y, z + 0.05f}, {x0, y, z + 0.05f}}, bone);
 }
 
+// A thin strip 0.1 wide across x from the point `from` to the point `to`: a long blade slanted
+// out of a fist, each of its two triangles with a corner at either end.
+static void strip_slanted(OverlapMesh *m, const f32 (&from)[3], const f32 (&to)[3], u16 bone)
+{
+    overlap_quad(m, {{from[0] - 0.05f, from[1], from[2]}, {from[0] + 0.05f, from[1], from[2]}, {to[0] + 0.05f, to[1], to[2]},
+                     {to[0] - 0.05f, to[1], to[2]}}, bone);
+}
+
 constexpr i8 NO_SEAT = -1;
 constexpr SceneItemTag JASON = {true, true, CHARACTER_JASON, NO_SEAT, 1};
 constexpr SceneItemTag ODYSSEUS = {true, true, CHARACTER_ODYSSEUS, NO_SEAT, 1};
@@ -110,8 +118,10 @@ static const SceneOverlapRecord &overlap_of(const OverlapMesh &first, const Scen
 // and a thin thing through a broad body, which crosses it with its own edges only (the body's
 // pass round it): found whichever of the two comes first, between two figures and within one
 // (what a hand holds against its holder's chest), but never for an arm, which bends round the
-// body by design, nor for a spear held clear before the chest. A thread is judged as the
-// picture shows it as well: strung before a figure, clear of it, it still runs across its body.
+// body by design, nor for a spear held clear before the chest. A long blade runs from the
+// fist to its tip in single triangles: through the chest past the hand it is found, its grip
+// in the fist against the body is not. A thread is judged as the picture shows it as well:
+// strung before a figure, clear of it, it still runs across its body.
 TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
 {
     FigureRig rig;
@@ -121,7 +131,7 @@ TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
     const SceneItemTag column = {true, false, PROP_COLUMN, NO_SEAT, 1}, rock = {false, false, PROP_ROCK, NO_SEAT, 1},
                        throne = {true, false, PROP_THRONE, 0, 1}, thread = {true, false, PROP_THREAD, NO_SEAT, 1};
     enum Make { CROSSING_PANELS, SPEAR_THROUGH_OTHER, OTHERS_SPEAR_THROUGH, OWN_SPEAR_THROUGH, OWN_SPEAR_CLEAR,
-                OWN_ARM_THROUGH, THREAD_STRUNG };
+                OWN_ARM_THROUGH, OWN_BLADE_FROM_FIST_THROUGH, OWN_GRIP_IN_FIST_AT_HIP, THREAD_STRUNG };
     struct Case {
         const char *what;
         Make make;
@@ -142,6 +152,9 @@ TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
          "what figure jason/jason.emd 0 holds through its own body"},
         {"Jason's spear held before his chest", OWN_SPEAR_CLEAR, ODYSSEUS, 0, nullptr},
         {"Jason's forearm through his own chest", OWN_ARM_THROUGH, ODYSSEUS, 0, nullptr},
+        {"Jason's blade from his fist through his own chest", OWN_BLADE_FROM_FIST_THROUGH, ODYSSEUS, 0,
+         "what figure jason/jason.emd 0 holds through its own body"},
+        {"Jason's blade's grip in his fist at his hip", OWN_GRIP_IN_FIST_AT_HIP, ODYSSEUS, 0, nullptr},
         {"a thread strung before Jason's chest", THREAD_STRUNG, thread, 0,
          "prop thread 1 drawn across the body of figure jason/jason.emd 0"},
         {"a thread strung beside Jason", THREAD_STRUNG, thread, 12, nullptr},
@@ -171,6 +184,16 @@ TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
             strip_along_y(&first, 1, c.make == OWN_SPEAR_CLEAR ? -9.0f : -4.0f, c.make == OWN_SPEAR_CLEAR ? -3.0f : 4.0f, 12,
                           c.make == OWN_ARM_THROUGH ? arm : hand);
             strip_along_x(&second, 30, 31, 0, 1, NO_BONE);   // Odysseus far off
+            break;
+        case OWN_BLADE_FROM_FIST_THROUGH:   // the fist at the origin, the blade up through the chest at z = 10
+            panel_across_x(&first, -4, 4, 0, 8, 16, chest);
+            strip_slanted(&first, {1, -1, 0}, {1, 1, 20}, hand);
+            strip_along_x(&second, 30, 31, 0, 1, NO_BONE);
+            break;
+        case OWN_GRIP_IN_FIST_AT_HIP:   // the hip round the fist, the blade out before it and clear
+            panel_across_x(&first, -2, 2, 0, -1, 1, chest);
+            strip_slanted(&first, {0.5f, 0.5f, 0}, {0.5f, -12, 3}, hand);
+            strip_along_x(&second, 30, 31, 0, 1, NO_BONE);
             break;
         case THREAD_STRUNG:
             panel_across_x(&first, -4, 4, 0, 8, 16, chest);

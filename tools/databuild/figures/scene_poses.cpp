@@ -65,10 +65,14 @@ static FigurePose scene_stand(const FigureStyle &style)
     turn(p, PART_HEAD, -3, 0, 4);
     arm_r(p, 6, 8, 0, 14, 0);
     arm_l(p, 4, 9, 0, 22, 5);
-    // A blade or a haft hangs clear of the thigh; what the left hand holds (a lyre, a sheaf)
-    // is held before the waist.
+    // A blade or a haft hangs clear of the thigh, the arm rolled in no further than this: what
+    // rises above the fist (a bolt's upper flames) then stays out of the hip's drapery. A club's
+    // or an axe's broad head hangs out from the thigh. What the left hand holds (a lyre, a
+    // sheaf) is held before the waist.
     if (style.weapon != WEAPON_NONE)
-        arm_r(p, 8, 24, 0, 18, 0);
+        arm_r(p, 8, 10, 0, 18, 0);
+    if (holds_heavy(style))
+        arm_r(p, 8, -12, 0, 18, 0);
     if (style.second_weapon != WEAPON_NONE && style.second_weapon != WEAPON_SHIELD)
         arm_l(p, 30, 12, 0, 60, 0);
     if (holds_staff(style))
@@ -114,6 +118,10 @@ static FigurePose scene_pose_human(ScenePose pose, const FigureStyle &style)
             staff_arm(p, style, 25, 14, 95, 40);
         else if (style.weapon != WEAPON_NONE)
             staff_arm(p, style, 12, 14, 78, 0);
+        // A second blade stands upright in the other fist too: hanging, it ran down through
+        // the thigh.
+        if (style.second_weapon == WEAPON_SWORD)
+            arm_l(p, 12, 14, 0, 78, 180.0f - 12 - 78);
         turn(p, PART_HEAD, -3);
         break;
     case SCENE_SIT:

@@ -27,8 +27,10 @@ constexpr int OVERLAP_NEVER_DRAWN = 6; // a polygon's pass from which it is not 
 static std::vector<SceneOverlapRecord> overlap_records;
 
 // What of a human figure a triangle belongs to: its body (trunk, head, legs), what its hands
-// hold (on a hand's bone, past the hand), or the rest (arms, hands), which bends round the
-// body by design. A figure's weapon is tested against its own body.
+// hold (on a hand's bone, reaching past the hand), or the rest (arms, hands), which bends round
+// the body by design. A figure's weapon is tested against its own body, but only past its
+// hand's reach: a long blade's triangle runs from the fist to the tip, and the fist closing
+// round its grip against the hip or chest is no fault, the blade through the chest is.
 enum OverlapPart : u8 {
     PART_OTHER,
     PART_BODY,
@@ -40,7 +42,9 @@ struct OverlapTriangle {
     f32 p[3][3];
     f32 lo[3], hi[3];
     int item;
-    u8 part;    // OverlapPart
+    u8 part;        // OverlapPart
+    f32 hand[3];    // held: the joint of the hand that holds it, placed as the picture places it
+    f32 reach;      // held: the hand's reach, world units
 };
 
 // The figure part of each bone of a human figure, as its rig numbers them: a fighter's
@@ -69,10 +73,15 @@ static bool overlap_body_part(FigurePart part)
     }
 }
 
+static f32 distance(const f32 a[3], const f32 b[3])
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
 // The part of the figure's triangle `polygon` (model space, posed and scaled by `scale`);
-// `parts` the figure's bone parts.
+// `parts` the figure's bone parts. A held triangle's `hand` (model space) and `reach` are set.
 static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const std::vector<FigurePart> &parts,
-                       const Polygon &polygon, f32 scale)
+                       const Polygon &polygon, f32 scale, f32 hand[3], f32 *reach)
 {
     const Model *model = figure->model;
     int bone = model->bone_a[polygon.corner[0]];
@@ -82,17 +91,22 @@ static u8 overlap_part(const FigureModel *figure, const SceneItemTag &tag, const
         return PART_BODY;
     if (parts[bone] != PART_HAND_R && parts[bone] != PART_HAND_L)
         return PART_OTHER;
-    f32 hand[3];
     skeleton_bone_point(&figure->skeleton, bone, hand);
-    f32 reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / FIGURE_HEIGHT * scale;
-    for (int k = 0; k < 3; k++) {
-        const f32 *v = model->pos[polygon.corner[k]];
-        f32 d = std::sqrt((v[0] - hand[0] * scale) * (v[0] - hand[0] * scale) + (v[1] - hand[1] * scale) * (v[1] - hand[1] * scale) +
-                          (v[2] - hand[2] * scale) * (v[2] - hand[2] * scale));
-        if (d < reach)
-            return PART_OTHER;
-    }
-    return PART_HELD;
+    for (int k = 0; k < 3; k++)
+        hand[k] *= scale;
+    *reach = OVERLAP_HAND_REACH * scene_figure_style(tag.kind).height / FIGURE_HEIGHT * scale;
+    for (int k = 0; k < 3; k++)
+        if (distance(model->pos[polygon.corner[k]], hand) >= *reach)
+            return PART_HELD;
+    return PART_OTHER;   // the hand itself, and what it closes round
+}
+
+// The model-space point `v` turned (cosine c, sine s of the heading) and moved as `at` places it.
+static void overlap_place(const ModelPlacement &at, f32 c, f32 s, const f32 v[3], f32 out[3])
+{
+    out[0] = at.pos_x + v[0] * c - v[1] * s;
+    out[1] = at.pos_y + v[0] * s + v[1] * c;
+    out[2] = at.pos_z + v[2];
 }
 
 // The item's drawn triangles, turned and moved as the picture places it.
@@ -107,15 +121,13 @@ static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag
         const Polygon &polygon = model->polygons[i];
         if (polygon.pass >= OVERLAP_NEVER_DRAWN)
             continue;
-        OverlapTriangle t;
+        OverlapTriangle t = {};
         t.item = index;
-        t.part = overlap_part(item.figure, tag, parts, polygon, tag.scale);
-        for (int k = 0; k < 3; k++) {
-            const f32 *v = model->pos[polygon.corner[k]];
-            t.p[k][0] = at.pos_x + v[0] * c - v[1] * s;
-            t.p[k][1] = at.pos_y + v[0] * s + v[1] * c;
-            t.p[k][2] = at.pos_z + v[2];
-        }
+        f32 hand[3] = {};
+        t.part = overlap_part(item.figure, tag, parts, polygon, tag.scale, hand, &t.reach);
+        for (int k = 0; k < 3; k++)
+            overlap_place(at, c, s, model->pos[polygon.corner[k]], t.p[k]);
+        overlap_place(at, c, s, hand, t.hand);
         for (int a = 0; a < 3; a++) {
             t.lo[a] = std::min({t.p[0][a], t.p[1][a], t.p[2][a]});
             t.hi[a] = std::max({t.p[0][a], t.p[1][a], t.p[2][a]});
@@ -142,8 +154,9 @@ static f32 dot(const f32 a[3], const f32 b[3])
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-// Whether the segment a..b passes through the triangle (strictly inside its span).
-static bool segment_crosses(const f32 a[3], const f32 b[3], const OverlapTriangle &t)
+// Whether the segment a..b passes through the triangle (strictly inside its span); where it
+// does, `at` (when given) is the point.
+static bool segment_crosses(const f32 a[3], const f32 b[3], const OverlapTriangle &t, f32 at[3] = nullptr)
 {
     f32 dir[3], e1[3], e2[3], h[3], q[3], from[3];
     sub(b, a, dir);
@@ -163,16 +176,26 @@ static bool segment_crosses(const f32 a[3], const f32 b[3], const OverlapTriangl
     if (v < 0.0f || u + v > 1.0f)
         return false;
     f32 along = dot(e2, q) * inv;
-    return along > 0.0f && along < 1.0f;
+    if (along <= 0.0f || along >= 1.0f)
+        return false;
+    if (at)
+        for (int k = 0; k < 3; k++)
+            at[k] = a[k] + dir[k] * along;
+    return true;
 }
 
-static bool triangles_meet(const OverlapTriangle &a, const OverlapTriangle &b)
+// Whether an edge of one triangle crosses the other at a point that counts: for what a hand
+// holds against its own holder's body, one past the hand's reach (`held`: that triangle, or null).
+static bool triangles_meet(const OverlapTriangle &a, const OverlapTriangle &b, const OverlapTriangle *held)
 {
     for (int k = 0; k < 3; k++)
         if (a.hi[k] < b.lo[k] || b.hi[k] < a.lo[k])
             return false;
     for (int e = 0; e < 3; e++) {
-        if (segment_crosses(a.p[e], a.p[(e + 1) % 3], b) || segment_crosses(b.p[e], b.p[(e + 1) % 3], a))
+        f32 at[3];
+        if (segment_crosses(a.p[e], a.p[(e + 1) % 3], b, at) && (!held || distance(at, held->hand) >= held->reach))
+            return true;
+        if (segment_crosses(b.p[e], b.p[(e + 1) % 3], a, at) && (!held || distance(at, held->hand) >= held->reach))
             return true;
     }
     return false;
@@ -212,7 +235,8 @@ static std::vector<int> overlap_count(const std::vector<OverlapTriangle> &triang
                 if (lo == hi ? !own : !tested[lo * count + hi])
                     continue;
                 long long key = static_cast<long long>(std::min(list[i], list[j])) * 1000003 + std::max(list[i], list[j]);
-                if (counted.count(key) || !triangles_meet(a, b))
+                const OverlapTriangle *held = !own ? nullptr : a.part == PART_HELD ? &a : &b;
+                if (counted.count(key) || !triangles_meet(a, b, held))
                     continue;
                 counted[key] = true;
                 hits[lo * count + hi]++;
