@@ -302,13 +302,35 @@ static FigurePose crouch_at_rest()
     return p;
 }
 
-// A blow taken on the guard, standing or crouched: pushed back, then held again.
+// Crouched, the bare fists guard before the chest, the elbows drawn back: held up before the
+// shoulders, they stood in the head of a beast lunging low into its blow. Degrees.
+constexpr f32 GUARD_CROUCH_ELBOWS = -45.0f, GUARD_CROUCH_FOREARMS = 160.0f;
+
+static FigurePose guard_crouched()
+{
+    FigurePose p = crouch_at_rest();
+    arm_r(p, GUARD_CROUCH_ELBOWS, 20, 0, GUARD_CROUCH_FOREARMS, 0);
+    arm_l(p, GUARD_CROUCH_ELBOWS, 20, 0, GUARD_CROUCH_FOREARMS, 0);
+    return p;
+}
+
+// How far a blow taken on the guard pushes its fighter back, where it holds the guard again
+// (units of a 20-unit figure): held again where it stood, the fists and what they hold stood
+// in the knees and thighs of one who lunged into the blow.
+constexpr f32 BLOCK_PUSHED_BACK = 2.8f;
+constexpr f32 BLOCK_LEAN_BACK = -12.0f, BLOCK_CROUCH_HELD_LEAN = -10.0f;   // degrees
+
+// A blow taken on the guard, standing or crouched: pushed back leaning away, then held again
+// there; crouched, still leaning a little away (bowed as the crouch bows, the guard stood in
+// the thighs of one lunging at it).
 static FigurePose pose_block(PoseKind kind, f32 t)
 {
-    FigurePose held = guard(kind == POSE_BLOCK ? stance() : crouch_at_rest());
+    FigurePose held = kind == POSE_BLOCK ? guard(stance()) : guard_crouched();
+    held.shift.y += BLOCK_PUSHED_BACK;
     FigurePose pushed = held;
-    lean(pushed, PART_CHEST, -12);
-    pushed.shift.y = 1.2f;
+    lean(pushed, PART_CHEST, BLOCK_LEAN_BACK);
+    if (kind == POSE_BLOCK_CROUCH)
+        lean(held, PART_CHEST, BLOCK_CROUCH_HELD_LEAN);
     FigurePose path[2] = {pushed, held};
     return pose_path(path, 2, t);
 }
@@ -316,18 +338,32 @@ static FigurePose pose_block(PoseKind kind, f32 t)
 // The arms a blow flings out from the sides (a roll below 0 swings a hanging arm out: above
 // 0 the arms crossed before the chest and the weapons over the knees).
 constexpr f32 HIT_ARMS_OUT = -25.0f, EDGE_ARMS_OUT = -30.0f;   // degrees
+// A blow throws the arms back with the body: the upper arms behind the shoulders, the forearms
+// a little bent, the fists turned so that what they hold trails down and behind. Flung
+// forward, the swords, clubs and bows of the struck came out through the back of the one who
+// struck at the closest distance. Degrees.
+constexpr f32 HIT_ARMS_BACK = -35.0f, HIT_FOREARMS = 25.0f, HIT_HANDS_BACK = -50.0f;
 
-// Struck, standing or crouched: thrown back, the arms flung out, then halfway home again.
+static void arms_thrown_back(FigurePose &p, f32 out)
+{
+    arm_r(p, HIT_ARMS_BACK, out, 0, HIT_FOREARMS, HIT_HANDS_BACK);
+    arm_l(p, HIT_ARMS_BACK, out, 0, HIT_FOREARMS, HIT_HANDS_BACK);
+}
+
+// Struck, standing or crouched: thrown back, the arms flung back, then halfway home again.
 static FigurePose pose_hit(PoseKind kind, f32 t)
 {
     FigurePose base = stance();
     FigurePose struck = kind == POSE_HIT ? base : crouch();
     lean(struck, PART_CHEST, -20);
     lean(struck, PART_HEAD, -20);
-    arm_r(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
-    arm_l(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
+    arms_thrown_back(struck, HIT_ARMS_OUT);
     struck.shift.y = 1.0f;
-    FigurePose path[2] = {struck, pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f)};
+    // Halfway home the body, the arms still back: come forward with it, what they hold swung
+    // into the one who struck.
+    FigurePose home = pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f);
+    arms_thrown_back(home, HIT_ARMS_OUT);
+    FigurePose path[2] = {struck, home};
     return pose_path(path, 2, t);
 }
 
@@ -351,9 +387,11 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     FigurePose base = stance();
     FigurePose struck = base, falling = base;
     lean(struck, PART_CHEST, -25);
+    arms_thrown_back(struck, HIT_ARMS_OUT);
     struck.shift.y = 1.0f;
     lean(falling, PART_PELVIS, -50);
     legs(falling, 40, -60, 30, -50);
+    arms_thrown_back(falling, HIT_ARMS_OUT);
     falling.shift = {0, 2.5f, -3.5f};
     if (kind == POSE_KO) {
         // Out cold, the feet fall open and point away, so a sandal's wings lie along the
@@ -364,22 +402,30 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
         FigurePose path[4] = {struck, falling, out, out};
         return pose_path(path, 4, t);
     }
-    FigurePose path[5] = {struck, falling, lying(), sitting_up(), crouch()};
+    FigurePose up = sitting_up(), low = crouch();
+    arms_thrown_back(up, HIT_ARMS_OUT);
+    arms_thrown_back(low, HIT_ARMS_OUT);
+    FigurePose path[5] = {struck, falling, lying(), up, low};
     return pose_path(path, 5, t);
 }
 
-// Slammed against the arena's edge, the arms flung out, bounced off it and down into the crouch.
+// Slammed against the arena's edge, the arms flung back, bounced off it and down into the
+// crouch, settled back from the one who struck (units of a 20-unit figure): bounced forward
+// into a crouch at its x, the shoulders stood in the knees of a striker lunging in its blow.
+constexpr f32 EDGE_SETTLE_BACK = 1.0f;
 static FigurePose pose_edge_hit(f32 t)
 {
     FigurePose base = stance();
     FigurePose slammed = base, bounced = base;
     lean(slammed, PART_CHEST, -30);
-    arm_r(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
-    arm_l(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
+    arms_thrown_back(slammed, EDGE_ARMS_OUT);
     slammed.shift.y = 1.5f;
-    lean(bounced, PART_CHEST, 30);
-    bounced.shift.y = -1.0f;
-    FigurePose path[4] = {slammed, bounced, crouch(), crouch()};
+    lean(bounced, PART_CHEST, 10);
+    arms_thrown_back(bounced, EDGE_ARMS_OUT);
+    FigurePose low = crouch();
+    arms_thrown_back(low, HIT_ARMS_OUT);
+    low.shift.y += EDGE_SETTLE_BACK;
+    FigurePose path[4] = {slammed, bounced, low, low};
     return pose_path(path, 4, t);
 }
 
@@ -417,7 +463,7 @@ static FigurePose pose_sequence(PoseKind kind, f32 t)
     case POSE_LANDING: return pose_landing(t);
     case POSE_CROUCH: return crouch_at_rest();
     case POSE_GUARD: return guard(stance());
-    case POSE_GUARD_CROUCH: return guard(crouch_at_rest());
+    case POSE_GUARD_CROUCH: return guard_crouched();
     case POSE_BLOCK:
     case POSE_BLOCK_CROUCH: return pose_block(kind, t);
     case POSE_HIT:

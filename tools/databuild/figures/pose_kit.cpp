@@ -229,12 +229,13 @@ FigurePose tuck()
     return p;
 }
 
-// The fists come up before the shoulders, elbows in by the ribs, forearms raised steeply:
-// forearms held out level reached into an opponent's guard.
+// The fists come up before the shoulders, elbows in by the ribs and a little behind them,
+// forearms raised steeply: forearms held out level reached into an opponent's guard, and fists
+// held out before the shoulders stood in the head of one lunging into its blow.
 FigurePose guard(FigurePose p)
 {
-    arm_r(p, 0, 20, 0, 135, 0);
-    arm_l(p, 0, 20, 0, 135, 0);
+    arm_r(p, -15, 20, 0, 150, 0);
+    arm_l(p, -15, 20, 0, 150, 0);
     return p;
 }
 
