@@ -662,6 +662,73 @@ TEST_F(CloseRange, NoFighterHoldsItsWeaponThroughItsOwnBody)
     }
 }
 
+// How far in front of or behind its own head or leg a fighter's weapon may pass and still
+// cross it as the fight's camera sees the fighter from the side, world units.
+constexpr f32 OWN_DEPTH_SLACK = 0.0f;
+
+// The hull reaching `slack` further toward the side camera and away from it.
+static Hull hull_deepened(Hull h, f32 slack)
+{
+    for (int a = 0; a < HULL_AXES; a++) {
+        h.lo[a] -= slack * std::fabs(hull_axes[a][1]);
+        h.hi[a] += slack * std::fabs(hull_axes[a][1]);
+    }
+    return h;
+}
+
+// Every key any block of a fighter shows, in every bank.
+static std::set<int> figure_every_key(const CharacterSequence &sequence)
+{
+    std::vector<int> actions;
+    for (int i = 0; i < sequence.block_count; i++)
+        actions.push_back(sequence.blocks[i].action);
+    return sequence_action_keys(sequence, actions);
+}
+
+// The parts of the head (the first hit zone's bone) and of the legs (the thighs over the shins
+// of zones 5 and 6, with all below them).
+static std::vector<int> figure_head_and_legs(int id, const Model *m, const Skeleton *s, const CloseFigure &f)
+{
+    const HitZoneRow *zones = character_modules[id]->hit_zones;
+    std::vector<int> parts = f.head_parts;
+    for (size_t i = 0; i < f.parts.size(); i++)
+        for (int z : {5, 6})
+            if (bone_under(s, f.parts[i].bone, s->bones[m->bone_a[zones[z].vertex]].parent))
+                parts.push_back(static_cast<int>(i));
+    return parts;
+}
+
+// What a fighter holds stays out of its own head and legs in every key it shows, blows, falls
+// and victories among them: Jason's lower sword went down through his front leg in his HARD
+// SWING and a sword crossed his face at "YOU WIN!".
+TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
+{
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr);
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.held_vertices);
+        if (held.empty())
+            continue;
+        std::string model_entry, skeleton_entry;
+        character_figure_entries(character_modules[id], &model_entry, &skeleton_entry);
+        LoadedFigure loaded;
+        ASSERT_TRUE(figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &loaded)) << model_entry;
+        const std::vector<int> own = figure_head_and_legs(id, loaded.model, loaded.skeleton, f);
+        for (int key : figure_every_key(character_modules[id]->sequence)) {
+            const std::vector<f32> pos = figure_posed(loaded.model, loaded.skeleton, key);
+            std::vector<Hull> hulls;
+            for (int part : own)
+                hulls.push_back(hull_deepened(part_hull(f.parts[part], pos, false, 0.0f), OWN_DEPTH_SLACK));
+            auto found = edges_in_hulls(held, pos, hulls, false);
+            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << key << ": bone "
+                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
+                                      << (found.first >= 0 ? f.parts[own[found.second]].bone : -1);
+        }
+    }
+    archive_close(archive);
+}
+
 // The eye's slope of a world point: its height over its depth in the fight camera's frame
 // (looking from camera_eye at camera_centre, z up).
 static f32 camera_slope(const f32 p[3])

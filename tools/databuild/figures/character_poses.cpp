@@ -5,6 +5,8 @@
 // in sphinx_poses.cpp and hydra_poses.cpp.
 #include "tools/databuild/figures/pose_kit.h"
 
+#include "combat/combat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -118,12 +120,16 @@ static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
     return a;
 }
 
+// The rising blow winds up low with the weapon out from the hip: rolled in before the thighs,
+// a spear went through the knelt legs. Degrees (below 0 out).
+constexpr f32 RISING_WIND_OUT = -20.0f;
+
 static AttackPoses attack_rising()
 {
     FigurePose low = stance();
     kneel(low, 35, -50, 1.5f);
     AttackPoses a = {low, stance(), stance(), stance()};
-    arm_r(a.wind, 15, 25, 0, 10, 20);
+    arm_r(a.wind, 15, RISING_WIND_OUT, 0, 10, 20);
     lean(a.wind, PART_CHEST, 20);
     arm_r(a.strike_from, 95, 0, 0, 0, 0);
     arm_r(a.strike_to, 160, 0, 0, 0, 0);
@@ -167,10 +173,19 @@ static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin
     return a;
 }
 
+// A weapon kicker's arms in its kicks, degrees.
+constexpr f32 KICK_WEAPON_FOREARM = 20.0f, KICK_WEAPON_HAND = 5.0f;
+
+// The sweep's arms go out from the sides, up off the floor: trailed behind at the hips, what
+// they held stood in the sweeping leg as it swung round. Degrees.
+constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f;
+
 static AttackPoses attack_sweep()
 {
     FigurePose base = crouch();
     kneel(base, 75, -125, 5.0f);
+    arm_r(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
+    arm_l(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, 80, 0, 60);
     turn(a.wind, PART_SHIN_R, -20);
@@ -447,8 +462,8 @@ static FigurePose pose_time_over()
     FigurePose base = stance();
     lean(base, PART_CHEST, 25);
     lean(base, PART_HEAD, 30);
-    arm_r(base, 5, ARM_HANG_OUT, 0, 10, 0);
-    arm_l(base, 5, ARM_HANG_OUT, 0, 10, 0);
+    arm_r(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+    arm_l(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
     kneel(base, 15, -25, 0.6f);
     return base;
 }
@@ -486,8 +501,8 @@ static FigurePose pose_alternating(PoseKind kind, int step, f32 t)
     if (kind == POSE_STUNNED) {
         lean(p, PART_CHEST, 10, 12 * side);
         lean(p, PART_HEAD, 10, 18 * side);
-        arm_r(p, 5, ARM_HANG_OUT, 0, 10, 0);
-        arm_l(p, 5, ARM_HANG_OUT, 0, 10, 0);
+        arm_r(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+        arm_l(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
         kneel(p, 20, -30, 0.8f);
         return p;
     }
@@ -692,12 +707,23 @@ static FigurePose win_turned(FigurePose p, f32 yaw)
     return p;
 }
 
+// What the left hand holds stays as it is held between blows through a victory: swung up
+// with the fist, a second sword crossed its bearer's face.
+static void left_arm_kept(FigurePose &p, const FigurePose &rest, bool holds)
+{
+    if (!holds)
+        return;
+    for (FigurePart part : {PART_UPPER_ARM_L, PART_FOREARM_L, PART_HAND_L})
+        p.part[part] = rest.part[part];
+}
+
 // The first victory: the weapon arm raised high, the other fist before the chest.
-static FigurePose pose_win_1(const FigurePose &rest, f32 t)
+static FigurePose pose_win_1(const FigurePose &rest, f32 t, bool left_holds)
 {
     FigurePose raised = rest;
     arm_r(raised, 175, 10, 0, 5, 0);
     arm_l(raised, 15, 45, 0, 95, 0);
+    left_arm_kept(raised, rest, left_holds);
     lean(raised, PART_CHEST, -8);
     FigurePose path[2] = {rest, raised};
     return win_turned(pose_path(path, 2, t), -WIN_TURN);
@@ -706,11 +732,12 @@ static FigurePose pose_win_1(const FigurePose &rest, f32 t)
 // The second victory: the weapon thrust up and out, the other hand on the hip. The camera
 // ends on the figure's left, so the left arm stays low: a salute's forearm across the brow, or
 // a left arm raised, hid the face, and the head behind it read as the back of one.
-static FigurePose pose_win_2(const FigurePose &rest, f32 t)
+static FigurePose pose_win_2(const FigurePose &rest, f32 t, bool left_holds)
 {
     FigurePose brandish = rest;
     arm_r(brandish, 140, 30, 0, 20, 0);
     arm_l(brandish, -10, -35, 0, 75, 0);
+    left_arm_kept(brandish, rest, left_holds);
     lean(brandish, PART_CHEST, -5);
     FigurePose path[2] = {rest, brandish};
     return win_turned(pose_path(path, 2, t), WIN_TURN);
@@ -747,7 +774,8 @@ static FigurePose pose_win(PoseKind kind, f32 t, int id)
         rest_stoop(rest, id, POSE_IDLE);
     lean(rest, PART_HEAD, 0);
     weapons_at_rest(rest, POSE_IDLE, figure_styles[id]);
-    return kind == POSE_WIN_1 ? pose_win_1(rest, t) : pose_win_2(rest, t);
+    const bool left_holds = weapon_rest(figure_styles[id].second_weapon) != REST_NONE;
+    return kind == POSE_WIN_1 ? pose_win_1(rest, t, left_holds) : pose_win_2(rest, t, left_holds);
 }
 
 // A body on its back rests on its back's depth, which grows with its girth: a broad figure
@@ -762,6 +790,16 @@ static void lying_lift(FigurePose &p, const FigureStyle &style)
     lean(flat, PART_PELVIS, -90);
     f32 tipped = std::clamp(p.part[PART_PELVIS].ax / flat.part[PART_PELVIS].ax, 0.0f, 1.0f);
     p.shift.z += tipped * (LYING_LIFT + LYING_LIFT_PER_GIRTH * (style.girth - 1.0f));
+}
+
+// One whose kicks strike with its weapon kicks with its arms hung as they always hung, the
+// fists turned on with the forearms, so that the weapon's points stand where its kicks reach.
+static void weapon_kick_arms(FigurePose &p, PoseKind kind, int id)
+{
+    if (!hit_kicks_with_weapon(id) || !pose_is_kick(kind) || kind == POSE_KICK_AIR)
+        return;
+    arm_r(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
+    arm_l(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
 }
 
 // Writes key `key` of a move as the move stands at its own key k, unless a move before it
@@ -785,6 +823,7 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
         p.heads_shown = FIGHTER_HEAD_COUNT;
     rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
+    weapon_kick_arms(p, kind, id);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
     figure_write_pose(rig, key, p, style.height / FIGURE_HEIGHT);
