@@ -1,6 +1,8 @@
 // Every pair of fighters face to face at the closest distance the push-apart allows, in every
 // key of their stand, walk, guard, block, crouch and crouching guard: nothing of one stands
-// inside the other, and nothing a fighter holds stands inside its own head or body. A figure is
+// inside the other, and nothing a fighter holds stands inside its own head or body; struck or
+// guarding against a blow, no arm or weapon goes into the one who struck; and in no key at all
+// does a weapon go through its bearer's head or legs. A figure is
 // measured by its own mesh: each closed part (a bone's connected surface: a head, a thigh, a
 // blade, a shield) is bounded by its hull, taken as thirteen pairs of parallel planes round its
 // posed vertices; a piece of the other figure meets it when one of its edges crosses inside
@@ -547,8 +549,8 @@ static std::vector<std::pair<int, int>> edges_among(const std::vector<std::pair<
 }
 
 // The struck fighter's arm edges (side one, `struck`) found inside the striker's body (side
-// two, `striker`, at `distance`), every reaction key against every strike key that can cause it:
-// the first fault of each reaction, or empty.
+// two, `striker`, at `distance`) seen from the side, every reaction key against every strike
+// key that can cause it: the first fault of each reaction, or empty.
 static std::string reaction_faults(const CloseFigure &struck, const CloseFigure &striker, f32 distance,
                                    const std::vector<std::pair<int, int>> &arms)
 {
@@ -582,10 +584,11 @@ static std::string reaction_faults(const CloseFigure &struck, const CloseFigure 
 }
 
 // Struck at the closest distance, a fighter is thrown back from the blow, its arms and what
-// they hold drawn back, up or down to the side: none of them comes out through the body of the
-// one who struck, standing in the key of the blow that caused the reaction (its own blow may
-// reach into the struck body). Flung forward, Jason's swords came out through Atalanta's back
-// and Polyphemus' club through Jason.
+// they hold drawn back, up or down to the side: as the fight's camera sees the two from the
+// side, none of them goes into the body of the one who struck, standing in the key of the blow
+// that caused the reaction (its own blow may reach into the struck body). Flung forward,
+// Jason's swords came out through Atalanta's back and Polyphemus' club through Jason; a guard
+// held up where it stood stood in the thighs of one lunging into a thrust.
 TEST_F(CloseRange, AStruckFightersArmsAndWeaponStayOutOfItsStriker)
 {
     for (int a = 0; a < CHARACTER_COUNT; a++) {
@@ -662,20 +665,6 @@ TEST_F(CloseRange, NoFighterHoldsItsWeaponThroughItsOwnBody)
     }
 }
 
-// How far in front of or behind its own head or leg a fighter's weapon may pass and still
-// cross it as the fight's camera sees the fighter from the side, world units.
-constexpr f32 OWN_DEPTH_SLACK = 0.0f;
-
-// The hull reaching `slack` further toward the side camera and away from it.
-static Hull hull_deepened(Hull h, f32 slack)
-{
-    for (int a = 0; a < HULL_AXES; a++) {
-        h.lo[a] -= slack * std::fabs(hull_axes[a][1]);
-        h.hi[a] += slack * std::fabs(hull_axes[a][1]);
-    }
-    return h;
-}
-
 // Every key any block of a fighter shows, in every bank.
 static std::set<int> figure_every_key(const CharacterSequence &sequence)
 {
@@ -699,8 +688,9 @@ static std::vector<int> figure_head_and_legs(int id, const Model *m, const Skele
 }
 
 // What a fighter holds stays out of its own head and legs in every key it shows, blows, falls
-// and victories among them: Jason's lower sword went down through his front leg in his HARD
-// SWING and a sword crossed his face at "YOU WIN!".
+// and victories among them: a club, a spear or a bow hung from a fist turned on with the
+// forearm went down through its bearer's legs stunned, landing and crouched, and a spear wound
+// up low for a rising blow or a sweep went through the knelt legs.
 TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
 {
     ArchiveHandle archive = data_set_archive_open();
@@ -719,7 +709,7 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
             const std::vector<f32> pos = figure_posed(loaded.model, loaded.skeleton, key);
             std::vector<Hull> hulls;
             for (int part : own)
-                hulls.push_back(hull_deepened(part_hull(f.parts[part], pos, false, 0.0f), OWN_DEPTH_SLACK));
+                hulls.push_back(part_hull(f.parts[part], pos, false, 0.0f));
             auto found = edges_in_hulls(held, pos, hulls, false);
             EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << key << ": bone "
                                       << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
