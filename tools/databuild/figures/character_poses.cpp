@@ -707,14 +707,13 @@ static FigurePose win_turned(FigurePose p, f32 yaw)
     return p;
 }
 
-// What the left hand holds stays as it is held between blows through a victory: swung up
-// with the fist, a second sword crossed its bearer's face.
-static void left_arm_kept(FigurePose &p, const FigurePose &rest, bool holds)
+// What the left hand holds hangs by the hip through a victory, pointing down and behind: swung
+// up with the fist, or held upright before the belly, a second sword crossed its bearer's face
+// as the victory camera looks up at it.
+static void left_arm_kept(FigurePose &p, bool holds)
 {
-    if (!holds)
-        return;
-    for (FigurePart part : {PART_UPPER_ARM_L, PART_FOREARM_L, PART_HAND_L})
-        p.part[part] = rest.part[part];
+    if (holds)
+        arm_l(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
 }
 
 // The first victory: the weapon arm raised high, the other fist before the chest.
@@ -723,7 +722,7 @@ static FigurePose pose_win_1(const FigurePose &rest, f32 t, bool left_holds)
     FigurePose raised = rest;
     arm_r(raised, 175, 10, 0, 5, 0);
     arm_l(raised, 15, 45, 0, 95, 0);
-    left_arm_kept(raised, rest, left_holds);
+    left_arm_kept(raised, left_holds);
     lean(raised, PART_CHEST, -8);
     FigurePose path[2] = {rest, raised};
     return win_turned(pose_path(path, 2, t), -WIN_TURN);
@@ -737,7 +736,7 @@ static FigurePose pose_win_2(const FigurePose &rest, f32 t, bool left_holds)
     FigurePose brandish = rest;
     arm_r(brandish, 140, 30, 0, 20, 0);
     arm_l(brandish, -10, -35, 0, 75, 0);
-    left_arm_kept(brandish, rest, left_holds);
+    left_arm_kept(brandish, left_holds);
     lean(brandish, PART_CHEST, -5);
     FigurePose path[2] = {rest, brandish};
     return win_turned(pose_path(path, 2, t), WIN_TURN);
@@ -774,6 +773,12 @@ static FigurePose pose_win(PoseKind kind, f32 t, int id)
         rest_stoop(rest, id, POSE_IDLE);
     lean(rest, PART_HEAD, 0);
     weapons_at_rest(rest, POSE_IDLE, figure_styles[id]);
+    // A blade hangs by the hip, pointing down and behind: held upright before the belly, its
+    // point stood before the face as the victory camera looks up at the winner.
+    if (weapon_rest(figure_styles[id].weapon) == REST_BLADE)
+        arm_r(rest, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+    if (weapon_rest(figure_styles[id].second_weapon) == REST_BLADE)
+        arm_l(rest, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
     const bool left_holds = weapon_rest(figure_styles[id].second_weapon) != REST_NONE;
     return kind == POSE_WIN_1 ? pose_win_1(rest, t, left_holds) : pose_win_2(rest, t, left_holds);
 }
