@@ -236,6 +236,9 @@ constexpr int HIT_BODY_ZONES = 7;
 constexpr int HIT_WEAPON_ZONE = 7;
 constexpr int HIT_KICK_ZONE = 9;
 constexpr int HIT_HEAD_ATTACK_ZONE = 5;
+// Whether character id's kicks strike with its weapon points (the data builder keeps the
+// weapon where it was in those kicks, so their reach stays).
+bool hit_kicks_with_weapon(int character);
 
 // Round lifetime: zeroed by the round reset.
 extern i32 wound_level[2];        // per side, blood on only: 1 at half life or less, 2 at a quarter

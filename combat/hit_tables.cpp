@@ -28,6 +28,11 @@ const HitCharacter &hit_character(const Fighter *fighter)
     return hit_characters[fighter->character < CHARACTER_COUNT ? fighter->character : 0];
 }
 
+bool hit_kicks_with_weapon(int character)
+{
+    return character >= 0 && character < CHARACTER_COUNT && hit_characters[character].kicks_with_weapon;
+}
+
 const MoveClassInfo move_classes[] = {
     // hit sound     swing sound     recoil
     {-1,             -1,             HIT_RECOIL_NONE},    // other

@@ -1,12 +1,15 @@
 // Every pair of fighters face to face at the closest distance the push-apart allows, in every
 // key of their stand, walk, guard, block, crouch and crouching guard: nothing of one stands
-// inside the other, and nothing a fighter holds stands inside its own head or body. A figure is
+// inside the other, and nothing a fighter holds stands inside its own head or body; struck or
+// guarding against a blow, no arm or weapon goes into the one who struck; and in no key at all
+// does a weapon go through its bearer's head or legs. A figure is
 // measured by its own mesh: each closed part (a bone's connected surface: a head, a thigh, a
 // blade, a shield) is bounded by its hull, taken as thirteen pairs of parallel planes round its
 // posed vertices; a piece of the other figure meets it when one of its edges crosses inside
 // all the pairs at once.
 #include "characters/characters.h"
 #include "combat/combat.h"
+#include "combat/combat_local.h"
 #include "game/game.h"
 #include "support/data_set.h"
 #include "support/model_fixtures.h"
@@ -33,6 +36,9 @@ static const f32 hull_axes[HULL_AXES][3] = {
 };
 // How deep an edge must go into a hull to count, world units: surfaces that only graze.
 constexpr f32 HULL_GRAZE = 0.15f;
+// How deep a struck fighter's arm or weapon may go into its striker's body, world units: a
+// hand flung back may brush the striker's arm-side shoulder, a blade may not come out of a back.
+constexpr f32 REACTION_MARGIN = 0.5f;
 // Rest poses a fighter shows while the other walks up to it.
 static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
@@ -72,6 +78,15 @@ struct CloseFigure {
     std::vector<std::vector<f32>> pos;                  // per key, 3 per vertex
     std::vector<int> swing_keys;                        // every key its blows show
     std::vector<std::vector<f32>> swing_pos;
+    std::vector<int> arm_vertices;                      // the arms, with all they hold
+    std::vector<int> reaction_keys;                     // every key its hit, guard and fall reactions show
+    std::vector<int> reaction_action;                   // the reaction each shows in
+    std::vector<std::vector<f32>> reaction_pos;
+    std::set<int> fall_keys;                            // the reaction keys of the fall a sweep causes
+    std::vector<int> strike_keys;                       // the keys its blows strike through
+    std::vector<std::vector<f32>> strike_pos;
+    std::vector<std::vector<int>> strike_body;          // per strike key, its body's parts less the blow's
+    std::set<int> sweep_keys;                           // the strike keys of its sweep
     std::vector<int> vertex_bone;
     Fighter fighter;                                    // its push-apart sizes and tuned step
 };
@@ -128,7 +143,7 @@ static std::vector<std::pair<int, int>> figure_edges(const Model *m)
 static bool bone_under(const Skeleton *s, int bone, int top)
 {
     // Bone 0 is the root: its parent field means nothing.
-    for (int b = bone; b > 0 && b < s->bone_count; b = s->bones[b].parent)
+    for (int b = bone; b >= 0 && b < s->bone_count; b = b ? s->bones[b].parent : -1)
         if (b == top)
             return true;
     return false;
@@ -173,6 +188,9 @@ static void figure_body_and_held(int id, const Model *m, const Skeleton *s, Clos
     for (size_t i = 0; i < f->parts.size(); i++)
         if (!bone_under(s, f->parts[i].bone, arms[0]) && !bone_under(s, f->parts[i].bone, arms[1]))
             f->body_parts.push_back(static_cast<int>(i));
+    for (int v = 0; close_hands(id) && v < m->vertex_count; v++)
+        if (bone_under(s, m->bone_a[v], arms[0]) || bone_under(s, m->bone_a[v], arms[1]))
+            f->arm_vertices.push_back(v);
     f32 height = 0.0f;
     for (int v = 0; v < m->vertex_count; v++)
         height = std::max(height, m->rest_pos[v][2]);
@@ -237,6 +255,96 @@ static std::set<int> figure_blow_keys(const CharacterSequence &sequence)
     return keys;
 }
 
+// The reactions of a fighter struck at the closest distance by a blow from the floor: a hit or
+// a guard that holds, standing or crouched, and slammed back against the arena's edge (the
+// twins share their blocks' keys). A sweep knocks it down instead.
+static const int reaction_actions[] = {ACTION_HIT_STAND, ACTION_HIT_CROUCH, ACTION_BLOCK_STAND, ACTION_BLOCK_CROUCH,
+                                       ACTION_EDGE_HIT};
+static const int fall_actions[] = {ACTION_KNOCKDOWN};
+
+// The parts a block's blow strikes with (a kick's leg, the weapon; a kick struck with the
+// weapon's points still swings the leg): each point's limb, from its bone up to the trunk that
+// carries the head, with all that limb holds. The Hydra strikes with its whole body: it lunges
+// it at the opponent to reach with its heads, so all that hangs from its root goes with them.
+static std::set<int> figure_blow_parts(int id, const SeqBlock &block, const Model *m, const Skeleton *s,
+                                       const CloseFigure &f)
+{
+    const HitCharacter &rules = hit_characters[id];
+    const bool kick = melee_move(block.action).kick;
+    std::vector<int> points;
+    for (int k = 0; rules.heads && k < FIGHTER_HEAD_COUNT + 2; k++)
+        points.push_back(HIT_HEAD_ATTACK_ZONE + k);
+    for (int k = 0; !rules.heads && k < 2; k++) {
+        if (kick)
+            points.push_back(HIT_KICK_ZONE + k);
+        if (!kick || rules.kicks_with_weapon)
+            points.push_back(HIT_WEAPON_ZONE + k);
+    }
+    const HitZoneRow *zones = character_modules[id]->hit_zones;
+    std::set<int> trunk;
+    for (int b = m->bone_a[zones[0].vertex]; !rules.heads && b > 0 && b < s->bone_count; b = s->bones[b].parent)
+        trunk.insert(b);
+    std::set<int> parts;
+    const int root = rules.heads ? 0 : 1;
+    for (int z : points)
+        for (int b = m->bone_a[zones[z].vertex]; b >= root && b < s->bone_count && !trunk.count(b); b = b ? s->bones[b].parent : -1)
+            for (size_t i = 0; i < f.parts.size(); i++)
+                if (bone_under(s, f.parts[i].bone, b))
+                    parts.insert(static_cast<int>(i));
+    return parts;
+}
+
+// The keys a fighter's blows from the floor strike through while their attack window is open,
+// in every bank they play in, each with the parts its blow strikes with; its sweep's keys also
+// in f->sweep_keys.
+static std::map<int, std::set<int>> figure_strikes(int id, const Model *m, const Skeleton *s, CloseFigure *f)
+{
+    const CharacterSequence &sequence = character_modules[id]->sequence;
+    const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
+    std::map<int, std::set<int>> strikes;
+    for (int i = 0; i < sequence.block_count; i++) {
+        const SeqBlock &block = sequence.blocks[i];
+        int first, last;
+        sequencer_window_keys(&block, &first, &last);
+        if (first > last || block_strikes_from_air(sequence, block))
+            continue;
+        const std::set<int> blow = figure_blow_parts(id, block, m, s, *f);
+        for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks)
+            for (int key = first; key <= last; key++) {
+                strikes[key + bank].insert(blow.begin(), blow.end());
+                if (block.action == ACTION_KICK_SWEEP)
+                    f->sweep_keys.insert(key + bank);
+            }
+    }
+    return strikes;
+}
+
+static void figure_measure_reactions(int id, Model *m, Skeleton *s, CloseFigure *f)
+{
+    const CharacterSequence &sequence = character_modules[id]->sequence;
+    f->fall_keys = sequence_action_keys(sequence, std::vector<int>(std::begin(fall_actions), std::end(fall_actions)));
+    for (int action : reaction_actions)
+        for (int key : sequence_action_keys(sequence, {action})) {
+            f->reaction_keys.push_back(key);
+            f->reaction_action.push_back(f->fall_keys.count(key) ? ACTION_KNOCKDOWN : action);
+        }
+    for (int key : f->fall_keys) {
+        f->reaction_keys.push_back(key);
+        f->reaction_action.push_back(ACTION_KNOCKDOWN);
+    }
+    for (int key : f->reaction_keys)
+        f->reaction_pos.push_back(figure_posed(m, s, key));
+    for (const auto &strike : figure_strikes(id, m, s, f)) {
+        f->strike_keys.push_back(strike.first);
+        f->strike_pos.push_back(figure_posed(m, s, strike.first));
+        std::vector<int> body;
+        for (int part : f->body_parts)
+            if (!strike.second.count(part))
+                body.push_back(part);
+        f->strike_body.push_back(body);
+    }
+}
+
 static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
 {
     std::string model_entry, skeleton_entry;
@@ -259,6 +367,7 @@ static bool figure_measure(ArchiveHandle archive, int id, CloseFigure *f)
     f->swing_keys.assign(swings.begin(), swings.end());
     for (int key : f->swing_keys)
         f->swing_pos.push_back(figure_posed(m, loaded.skeleton, key));
+    figure_measure_reactions(id, m, loaded.skeleton, f);
     f->fighter = {};
     character_fighter_tuned(id, (test_data_set_dir() + "/" + character_modules[id]->tuning_file).c_str(), &f->fighter);
     return true;
@@ -296,14 +405,14 @@ static Hull part_hull(const ClosePart &part, const std::vector<f32> &pos, bool t
 // pair of planes in turn and something must be left. Seen from the side (along y, as the
 // fight's camera looks) only the planes that stand across the view count: the hull reaches
 // toward the eye and away from it without end.
-static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view)
+static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side_view, f32 graze = HULL_GRAZE)
 {
     f32 t0 = 0.0f, t1 = 1.0f;
     for (int a = 0; a < HULL_AXES && t0 <= t1; a++) {
         if (side_view && hull_axes[a][1] != 0.0f)
             continue;
         f32 length = std::sqrt(dot(hull_axes[a], hull_axes[a]));
-        f32 lo = h.lo[a] + HULL_GRAZE * length, hi = h.hi[a] - HULL_GRAZE * length;
+        f32 lo = h.lo[a] + graze * length, hi = h.hi[a] - graze * length;
         f32 dp = dot(hull_axes[a], p), dq = dot(hull_axes[a], q);
         if (lo > hi)
             return false;
@@ -322,7 +431,7 @@ static bool segment_in_hull(const f32 *p, const f32 *q, const Hull &h, bool side
 // The first edge of `edges` (positions `pos`, side one) inside one of the hulls: its first
 // vertex and the hull's index, or -1.
 static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>> &edges, const std::vector<f32> &pos,
-                                          const std::vector<Hull> &hulls, bool side_view)
+                                          const std::vector<Hull> &hulls, bool side_view, f32 graze = HULL_GRAZE)
 {
     Hull all = hulls[0];
     for (const Hull &h : hulls)
@@ -338,7 +447,7 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
         if (!near)
             continue;
         for (size_t i = 0; i < hulls.size(); i++)
-            if (segment_in_hull(p, q, hulls[i], side_view))
+            if (segment_in_hull(p, q, hulls[i], side_view, graze))
                 return {e.first, static_cast<int>(i)};
     }
     return {-1, -1};
@@ -439,6 +548,58 @@ static std::vector<std::pair<int, int>> edges_among(const std::vector<std::pair<
     return out;
 }
 
+// The struck fighter's arm edges (side one, `struck`) found inside the striker's body (side
+// two, `striker`, at `distance`) seen from the side, every reaction key against every strike
+// key that can cause it: the first fault of each reaction, or empty.
+static std::string reaction_faults(const CloseFigure &struck, const CloseFigure &striker, f32 distance,
+                                   const std::vector<std::pair<int, int>> &arms)
+{
+    std::map<int, std::string> faults;
+    for (size_t ks = 0; ks < striker.strike_keys.size(); ks++) {
+        std::vector<Hull> body;
+        for (int part : striker.strike_body[ks])
+            body.push_back(part_hull(striker.parts[part], striker.strike_pos[ks], true, distance));
+        if (body.empty())
+            continue;
+        const bool sweep = striker.sweep_keys.count(striker.strike_keys[ks]) != 0;
+        for (size_t kr = 0; kr < struck.reaction_keys.size(); kr++) {
+            const int action = struck.reaction_action[kr];
+            if ((action == ACTION_KNOCKDOWN && !sweep) || faults.count(action))
+                continue;
+            auto found = edges_in_hulls(arms, struck.reaction_pos[kr], body, true, REACTION_MARGIN);
+            if (found.first < 0)
+                continue;
+            std::ostringstream out;
+            const f32 *p = &struck.reaction_pos[kr][3 * found.first];
+            out << " [action " << action << " key " << struck.reaction_keys[kr] << ": bone "
+                << struck.vertex_bone[found.first] << " at (" << p[0] << ", " << p[2] << ") inside blow key "
+                << striker.strike_keys[ks] << " bone " << striker.parts[striker.strike_body[ks][found.second]].bone << "]";
+            faults[action] = out.str();
+        }
+    }
+    std::string all;
+    for (const auto &fault : faults)
+        all += fault.second;
+    return all;
+}
+
+// Struck at the closest distance, a fighter is thrown back from the blow, its arms and what
+// they hold drawn back, up or down to the side: as the fight's camera sees the two from the
+// side, none of them goes into the body of the one who struck, standing in the key of the blow
+// that caused the reaction (its own blow may reach into the struck body). Flung forward,
+// Jason's swords came out through Atalanta's back and Polyphemus' club through Jason; a guard
+// held up where it stood stood in the thighs of one lunging into a thrust.
+TEST_F(CloseRange, AStruckFightersArmsAndWeaponStayOutOfItsStriker)
+{
+    for (int a = 0; a < CHARACTER_COUNT; a++) {
+        const std::vector<std::pair<int, int>> arms = edges_among(figures[a].edges, figures[a].arm_vertices);
+        for (int b = 0; b < CHARACTER_COUNT && !arms.empty(); b++) {
+            const std::string fault = reaction_faults(figures[a], figures[b], closest(figures[a], figures[b]), arms);
+            EXPECT_TRUE(fault.empty()) << fighter_name(a) << " struck by " << fighter_name(b) << ": " << fault;
+        }
+    }
+}
+
 // Crouched, a shield stands before the knees: no thigh or shin comes through it (the knees
 // spread wide once poked out through the front of a shield held at the side).
 TEST_F(CloseRange, ACrouchedShieldStandsBeforeTheKnees)
@@ -502,6 +663,60 @@ TEST_F(CloseRange, NoFighterHoldsItsWeaponThroughItsOwnBody)
                                       << (found.first >= 0 ? f.parts[f.body_parts[found.second]].bone : -1);
         }
     }
+}
+
+// Every key any block of a fighter shows, in every bank.
+static std::set<int> figure_every_key(const CharacterSequence &sequence)
+{
+    std::vector<int> actions;
+    for (int i = 0; i < sequence.block_count; i++)
+        actions.push_back(sequence.blocks[i].action);
+    return sequence_action_keys(sequence, actions);
+}
+
+// The parts of the head (the first hit zone's bone) and of the legs (the thighs over the shins
+// of zones 5 and 6, with all below them).
+static std::vector<int> figure_head_and_legs(int id, const Model *m, const Skeleton *s, const CloseFigure &f)
+{
+    const HitZoneRow *zones = character_modules[id]->hit_zones;
+    std::vector<int> parts = f.head_parts;
+    for (size_t i = 0; i < f.parts.size(); i++)
+        for (int z : {5, 6})
+            if (bone_under(s, f.parts[i].bone, s->bones[m->bone_a[zones[z].vertex]].parent))
+                parts.push_back(static_cast<int>(i));
+    return parts;
+}
+
+// What a fighter holds stays out of its own head and legs in every key it shows, blows, falls
+// and victories among them: a club, a spear or a bow hung from a fist turned on with the
+// forearm went down through its bearer's legs stunned, landing and crouched, and a spear wound
+// up low for a rising blow or a sweep went through the knelt legs.
+TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
+{
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr);
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.held_vertices);
+        if (held.empty())
+            continue;
+        std::string model_entry, skeleton_entry;
+        character_figure_entries(character_modules[id], &model_entry, &skeleton_entry);
+        LoadedFigure loaded;
+        ASSERT_TRUE(figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &loaded)) << model_entry;
+        const std::vector<int> own = figure_head_and_legs(id, loaded.model, loaded.skeleton, f);
+        for (int key : figure_every_key(character_modules[id]->sequence)) {
+            const std::vector<f32> pos = figure_posed(loaded.model, loaded.skeleton, key);
+            std::vector<Hull> hulls;
+            for (int part : own)
+                hulls.push_back(part_hull(f.parts[part], pos, false, 0.0f));
+            auto found = edges_in_hulls(held, pos, hulls, false);
+            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << key << ": bone "
+                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
+                                      << (found.first >= 0 ? f.parts[own[found.second]].bone : -1);
+        }
+    }
+    archive_close(archive);
 }
 
 // The eye's slope of a world point: its height over its depth in the fight camera's frame

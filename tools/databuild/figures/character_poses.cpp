@@ -5,6 +5,8 @@
 // in sphinx_poses.cpp and hydra_poses.cpp.
 #include "tools/databuild/figures/pose_kit.h"
 
+#include "combat/combat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -118,12 +120,16 @@ static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
     return a;
 }
 
+// The rising blow winds up low with the weapon out from the hip: rolled in before the thighs,
+// a spear went through the knelt legs. Degrees (below 0 out).
+constexpr f32 RISING_WIND_OUT = -20.0f;
+
 static AttackPoses attack_rising()
 {
     FigurePose low = stance();
     kneel(low, 35, -50, 1.5f);
     AttackPoses a = {low, stance(), stance(), stance()};
-    arm_r(a.wind, 15, 25, 0, 10, 20);
+    arm_r(a.wind, 15, RISING_WIND_OUT, 0, 10, 20);
     lean(a.wind, PART_CHEST, 20);
     arm_r(a.strike_from, 95, 0, 0, 0, 0);
     arm_r(a.strike_to, 160, 0, 0, 0, 0);
@@ -167,10 +173,19 @@ static AttackPoses attack_kick(FigurePose base, f32 chamber, f32 thigh, f32 shin
     return a;
 }
 
+// A weapon kicker's arms in its kicks, degrees.
+constexpr f32 KICK_WEAPON_FOREARM = 20.0f, KICK_WEAPON_HAND = 5.0f;
+
+// The sweep's arms go out from the sides, up off the floor: trailed behind at the hips, what
+// they held stood in the sweeping leg as it swung round. Degrees.
+constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f;
+
 static AttackPoses attack_sweep()
 {
     FigurePose base = crouch();
     kneel(base, 75, -125, 5.0f);
+    arm_r(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
+    arm_l(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, 80, 0, 60);
     turn(a.wind, PART_SHIN_R, -20);
@@ -302,13 +317,35 @@ static FigurePose crouch_at_rest()
     return p;
 }
 
-// A blow taken on the guard, standing or crouched: pushed back, then held again.
+// Crouched, the bare fists guard before the chest, the elbows drawn back: held up before the
+// shoulders, they stood in the head of a beast lunging low into its blow. Degrees.
+constexpr f32 GUARD_CROUCH_ELBOWS = -45.0f, GUARD_CROUCH_FOREARMS = 160.0f;
+
+static FigurePose guard_crouched()
+{
+    FigurePose p = crouch_at_rest();
+    arm_r(p, GUARD_CROUCH_ELBOWS, 20, 0, GUARD_CROUCH_FOREARMS, 0);
+    arm_l(p, GUARD_CROUCH_ELBOWS, 20, 0, GUARD_CROUCH_FOREARMS, 0);
+    return p;
+}
+
+// How far a blow taken on the guard pushes its fighter back, where it holds the guard again
+// (units of a 20-unit figure): held again where it stood, the fists and what they hold stood
+// in the knees and thighs of one who lunged into the blow.
+constexpr f32 BLOCK_PUSHED_BACK = 2.8f;
+constexpr f32 BLOCK_LEAN_BACK = -12.0f, BLOCK_CROUCH_HELD_LEAN = -10.0f;   // degrees
+
+// A blow taken on the guard, standing or crouched: pushed back leaning away, then held again
+// there; crouched, still leaning a little away (bowed as the crouch bows, the guard stood in
+// the thighs of one lunging at it).
 static FigurePose pose_block(PoseKind kind, f32 t)
 {
-    FigurePose held = guard(kind == POSE_BLOCK ? stance() : crouch_at_rest());
+    FigurePose held = kind == POSE_BLOCK ? guard(stance()) : guard_crouched();
+    held.shift.y += BLOCK_PUSHED_BACK;
     FigurePose pushed = held;
-    lean(pushed, PART_CHEST, -12);
-    pushed.shift.y = 1.2f;
+    lean(pushed, PART_CHEST, BLOCK_LEAN_BACK);
+    if (kind == POSE_BLOCK_CROUCH)
+        lean(held, PART_CHEST, BLOCK_CROUCH_HELD_LEAN);
     FigurePose path[2] = {pushed, held};
     return pose_path(path, 2, t);
 }
@@ -316,18 +353,32 @@ static FigurePose pose_block(PoseKind kind, f32 t)
 // The arms a blow flings out from the sides (a roll below 0 swings a hanging arm out: above
 // 0 the arms crossed before the chest and the weapons over the knees).
 constexpr f32 HIT_ARMS_OUT = -25.0f, EDGE_ARMS_OUT = -30.0f;   // degrees
+// A blow throws the arms back with the body: the upper arms behind the shoulders, the forearms
+// a little bent, the fists turned so that what they hold trails down and behind. Flung
+// forward, the swords, clubs and bows of the struck came out through the back of the one who
+// struck at the closest distance. Degrees.
+constexpr f32 HIT_ARMS_BACK = -35.0f, HIT_FOREARMS = 25.0f, HIT_HANDS_BACK = -50.0f;
 
-// Struck, standing or crouched: thrown back, the arms flung out, then halfway home again.
+static void arms_thrown_back(FigurePose &p, f32 out)
+{
+    arm_r(p, HIT_ARMS_BACK, out, 0, HIT_FOREARMS, HIT_HANDS_BACK);
+    arm_l(p, HIT_ARMS_BACK, out, 0, HIT_FOREARMS, HIT_HANDS_BACK);
+}
+
+// Struck, standing or crouched: thrown back, the arms flung back, then halfway home again.
 static FigurePose pose_hit(PoseKind kind, f32 t)
 {
     FigurePose base = stance();
     FigurePose struck = kind == POSE_HIT ? base : crouch();
     lean(struck, PART_CHEST, -20);
     lean(struck, PART_HEAD, -20);
-    arm_r(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
-    arm_l(struck, 20, HIT_ARMS_OUT, 0, 30, 0);
+    arms_thrown_back(struck, HIT_ARMS_OUT);
     struck.shift.y = 1.0f;
-    FigurePose path[2] = {struck, pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f)};
+    // Halfway home the body, the arms still back: come forward with it, what they hold swung
+    // into the one who struck.
+    FigurePose home = pose_blend(struck, kind == POSE_HIT ? base : crouch(), 0.5f);
+    arms_thrown_back(home, HIT_ARMS_OUT);
+    FigurePose path[2] = {struck, home};
     return pose_path(path, 2, t);
 }
 
@@ -351,9 +402,11 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
     FigurePose base = stance();
     FigurePose struck = base, falling = base;
     lean(struck, PART_CHEST, -25);
+    arms_thrown_back(struck, HIT_ARMS_OUT);
     struck.shift.y = 1.0f;
     lean(falling, PART_PELVIS, -50);
     legs(falling, 40, -60, 30, -50);
+    arms_thrown_back(falling, HIT_ARMS_OUT);
     falling.shift = {0, 2.5f, -3.5f};
     if (kind == POSE_KO) {
         // Out cold, the feet fall open and point away, so a sandal's wings lie along the
@@ -364,22 +417,30 @@ static FigurePose pose_fall(PoseKind kind, f32 t)
         FigurePose path[4] = {struck, falling, out, out};
         return pose_path(path, 4, t);
     }
-    FigurePose path[5] = {struck, falling, lying(), sitting_up(), crouch()};
+    FigurePose up = sitting_up(), low = crouch();
+    arms_thrown_back(up, HIT_ARMS_OUT);
+    arms_thrown_back(low, HIT_ARMS_OUT);
+    FigurePose path[5] = {struck, falling, lying(), up, low};
     return pose_path(path, 5, t);
 }
 
-// Slammed against the arena's edge, the arms flung out, bounced off it and down into the crouch.
+// Slammed against the arena's edge, the arms flung back, bounced off it and down into the
+// crouch, settled back from the one who struck (units of a 20-unit figure): bounced forward
+// into a crouch at its x, the shoulders stood in the knees of a striker lunging in its blow.
+constexpr f32 EDGE_SETTLE_BACK = 1.0f;
 static FigurePose pose_edge_hit(f32 t)
 {
     FigurePose base = stance();
     FigurePose slammed = base, bounced = base;
     lean(slammed, PART_CHEST, -30);
-    arm_r(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
-    arm_l(slammed, 30, EDGE_ARMS_OUT, 0, 20, 0);
+    arms_thrown_back(slammed, EDGE_ARMS_OUT);
     slammed.shift.y = 1.5f;
-    lean(bounced, PART_CHEST, 30);
-    bounced.shift.y = -1.0f;
-    FigurePose path[4] = {slammed, bounced, crouch(), crouch()};
+    lean(bounced, PART_CHEST, 10);
+    arms_thrown_back(bounced, EDGE_ARMS_OUT);
+    FigurePose low = crouch();
+    arms_thrown_back(low, HIT_ARMS_OUT);
+    low.shift.y += EDGE_SETTLE_BACK;
+    FigurePose path[4] = {slammed, bounced, low, low};
     return pose_path(path, 4, t);
 }
 
@@ -401,8 +462,8 @@ static FigurePose pose_time_over()
     FigurePose base = stance();
     lean(base, PART_CHEST, 25);
     lean(base, PART_HEAD, 30);
-    arm_r(base, 5, ARM_HANG_OUT, 0, 10, 0);
-    arm_l(base, 5, ARM_HANG_OUT, 0, 10, 0);
+    arm_r(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+    arm_l(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
     kneel(base, 15, -25, 0.6f);
     return base;
 }
@@ -417,7 +478,7 @@ static FigurePose pose_sequence(PoseKind kind, f32 t)
     case POSE_LANDING: return pose_landing(t);
     case POSE_CROUCH: return crouch_at_rest();
     case POSE_GUARD: return guard(stance());
-    case POSE_GUARD_CROUCH: return guard(crouch_at_rest());
+    case POSE_GUARD_CROUCH: return guard_crouched();
     case POSE_BLOCK:
     case POSE_BLOCK_CROUCH: return pose_block(kind, t);
     case POSE_HIT:
@@ -440,8 +501,8 @@ static FigurePose pose_alternating(PoseKind kind, int step, f32 t)
     if (kind == POSE_STUNNED) {
         lean(p, PART_CHEST, 10, 12 * side);
         lean(p, PART_HEAD, 10, 18 * side);
-        arm_r(p, 5, ARM_HANG_OUT, 0, 10, 0);
-        arm_l(p, 5, ARM_HANG_OUT, 0, 10, 0);
+        arm_r(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+        arm_l(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
         kneel(p, 20, -30, 0.8f);
         return p;
     }
@@ -646,12 +707,22 @@ static FigurePose win_turned(FigurePose p, f32 yaw)
     return p;
 }
 
+// What the left hand holds hangs by the hip through a victory, pointing down and behind: swung
+// up with the fist, or held upright before the belly, a second sword crossed its bearer's face
+// as the victory camera looks up at it.
+static void left_arm_kept(FigurePose &p, bool holds)
+{
+    if (holds)
+        arm_l(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+}
+
 // The first victory: the weapon arm raised high, the other fist before the chest.
-static FigurePose pose_win_1(const FigurePose &rest, f32 t)
+static FigurePose pose_win_1(const FigurePose &rest, f32 t, bool left_holds)
 {
     FigurePose raised = rest;
     arm_r(raised, 175, 10, 0, 5, 0);
     arm_l(raised, 15, 45, 0, 95, 0);
+    left_arm_kept(raised, left_holds);
     lean(raised, PART_CHEST, -8);
     FigurePose path[2] = {rest, raised};
     return win_turned(pose_path(path, 2, t), -WIN_TURN);
@@ -660,11 +731,12 @@ static FigurePose pose_win_1(const FigurePose &rest, f32 t)
 // The second victory: the weapon thrust up and out, the other hand on the hip. The camera
 // ends on the figure's left, so the left arm stays low: a salute's forearm across the brow, or
 // a left arm raised, hid the face, and the head behind it read as the back of one.
-static FigurePose pose_win_2(const FigurePose &rest, f32 t)
+static FigurePose pose_win_2(const FigurePose &rest, f32 t, bool left_holds)
 {
     FigurePose brandish = rest;
     arm_r(brandish, 140, 30, 0, 20, 0);
     arm_l(brandish, -10, -35, 0, 75, 0);
+    left_arm_kept(brandish, left_holds);
     lean(brandish, PART_CHEST, -5);
     FigurePose path[2] = {rest, brandish};
     return win_turned(pose_path(path, 2, t), WIN_TURN);
@@ -701,7 +773,14 @@ static FigurePose pose_win(PoseKind kind, f32 t, int id)
         rest_stoop(rest, id, POSE_IDLE);
     lean(rest, PART_HEAD, 0);
     weapons_at_rest(rest, POSE_IDLE, figure_styles[id]);
-    return kind == POSE_WIN_1 ? pose_win_1(rest, t) : pose_win_2(rest, t);
+    // A blade hangs by the hip, pointing down and behind: held upright before the belly, its
+    // point stood before the face as the victory camera looks up at the winner.
+    if (weapon_rest(figure_styles[id].weapon) == REST_BLADE)
+        arm_r(rest, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+    if (weapon_rest(figure_styles[id].second_weapon) == REST_BLADE)
+        arm_l(rest, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+    const bool left_holds = weapon_rest(figure_styles[id].second_weapon) != REST_NONE;
+    return kind == POSE_WIN_1 ? pose_win_1(rest, t, left_holds) : pose_win_2(rest, t, left_holds);
 }
 
 // A body on its back rests on its back's depth, which grows with its girth: a broad figure
@@ -716,6 +795,16 @@ static void lying_lift(FigurePose &p, const FigureStyle &style)
     lean(flat, PART_PELVIS, -90);
     f32 tipped = std::clamp(p.part[PART_PELVIS].ax / flat.part[PART_PELVIS].ax, 0.0f, 1.0f);
     p.shift.z += tipped * (LYING_LIFT + LYING_LIFT_PER_GIRTH * (style.girth - 1.0f));
+}
+
+// One whose kicks strike with its weapon kicks with its arms hung as they always hung, the
+// fists turned on with the forearms, so that the weapon's points stand where its kicks reach.
+static void weapon_kick_arms(FigurePose &p, PoseKind kind, int id)
+{
+    if (!hit_kicks_with_weapon(id) || !pose_is_kick(kind) || kind == POSE_KICK_AIR)
+        return;
+    arm_r(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
+    arm_l(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
 }
 
 // Writes key `key` of a move as the move stands at its own key k, unless a move before it
@@ -739,6 +828,7 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
         p.heads_shown = FIGHTER_HEAD_COUNT;
     rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
+    weapon_kick_arms(p, kind, id);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
     figure_write_pose(rig, key, p, style.height / FIGURE_HEIGHT);

@@ -356,22 +356,42 @@ static bool cast_record(const std::string &path)
 }
 
 // ---- the close-range sheet ----------------------------------------------------------------
-// Every pair as the fight shows it at the closest distance the push-apart allows: two rows per
-// side-one fighter, standing and crouched face to face on the left, and on the right landing its
-// overhead blow (HARD SWING, where its window closes) on the other standing and crouched; a
-// column per side-two fighter in each half. Each cell is the fight's own camera and projection
-// drawn at 640 x 480 and averaged down to half, with the arena behind and a dark line where the
-// life bars' frames end.
-constexpr int CLOSE_CELL_W = 320, CLOSE_CELL_H = 240;   // drawn at twice this size
+// Every pair as the fight shows it at the closest distance the push-apart allows: four rows per
+// side-one fighter and a column per side-two fighter in each half of the sheet. On the left it
+// stands and crouches face to face with the other, then takes the other's overhead blow (HARD
+// SWING, where its window closes) standing, and on a guard that holds; on the right it lands
+// its own overhead blow on the other standing and crouched, then is struck crouched by the
+// other's crouched blow, and holds its crouched guard against the other's crouched kick. Each
+// cell is the fight's own camera and projection drawn at 448 x 336 and averaged down to half,
+// with the arena behind and a dark line where the life bars' frames end (the sheet's 48 rows of
+// cells stay within the JPEG writer's 8192 lines).
+constexpr int CLOSE_CELL_W = 224, CLOSE_CELL_H = 168;   // drawn at twice this size
 constexpr int CLOSE_STAGE = STAGE_ATHENS;
+constexpr int CLOSE_ROWS_PER_FIGHTER = 4;
 static const u8 close_bar_line[3] = {20, 20, 20};
-// What side one does in a cell; side two stands, or crouches in the crouched rows.
-enum CloseRow : u8 {
-    CLOSE_STANDING,
-    CLOSE_CROUCHED,
-    CLOSE_STRIKING,
-    CLOSE_STRIKING_LOW,
-    CLOSE_ROWS
+
+// Which key of a block a cell shows: its first (a reaction at the hit's flash), its last (a
+// held crouch), or the last of its open window (a blow as it lands).
+enum CloseAt : u8 { CLOSE_AT_FIRST, CLOSE_AT_LAST, CLOSE_AT_BLOW };
+
+struct CloseCell {
+    i32 one_action;      // side one's block, and the key shown
+    CloseAt one_at;
+    i32 two_action;      // side two's
+    CloseAt two_at;
+    u8 half, row;        // 0 left, 1 right; the row among the fighter's four
+};
+
+static const CloseCell close_cells[] = {
+    // side one                              side two                                half row
+    {ACTION_IDLE,        CLOSE_AT_FIRST,     ACTION_IDLE,              CLOSE_AT_FIRST,  0, 0},
+    {ACTION_CROUCH,      CLOSE_AT_LAST,      ACTION_CROUCH,            CLOSE_AT_LAST,   0, 1},
+    {ACTION_HIT_STAND,   CLOSE_AT_FIRST,     ACTION_HARD_SWING,        CLOSE_AT_BLOW,   0, 2},
+    {ACTION_BLOCK_STAND, CLOSE_AT_FIRST,     ACTION_HARD_SWING,        CLOSE_AT_BLOW,   0, 3},
+    {ACTION_HARD_SWING,  CLOSE_AT_BLOW,      ACTION_IDLE,              CLOSE_AT_FIRST,  1, 0},
+    {ACTION_HARD_SWING,  CLOSE_AT_BLOW,      ACTION_CROUCH,            CLOSE_AT_LAST,   1, 1},
+    {ACTION_HIT_CROUCH,  CLOSE_AT_FIRST,     ACTION_HARD_SWING_CROUCH, CLOSE_AT_BLOW,   1, 2},
+    {ACTION_BLOCK_CROUCH, CLOSE_AT_FIRST,    ACTION_KICK_CROUCH,       CLOSE_AT_BLOW,   1, 3},
 };
 
 // The closest the two stand, as the push-apart gives it for their tuned steps (from the data
@@ -387,18 +407,17 @@ static f32 close_distance(const char *data_dir, int a, int b)
     return fighters_closest_distance(&sides[0], &sides[1]);
 }
 
-// The key a row shows held: the standing idle's first, the crouch's last (a fighter with no
-// crouch stands), the overhead blow's last key of its open window (one with none stands).
-static int close_key(int id, CloseRow row)
+// The key a cell shows of a fighter's block; one without the block (a beast with no crouch, a
+// blow with no open window) stands at its idle's first key.
+static int close_key(int id, i32 action, CloseAt at)
 {
     const CharacterSequence *sequence = &character_modules[id]->sequence;
-    const SeqBlock *crouch = sequencer_find_block(sequence, ACTION_CROUCH);
-    if (row == CLOSE_CROUCHED && crouch)
-        return crouch->hi;
-    const SeqBlock *blow = sequencer_find_block(sequence, ACTION_HARD_SWING);
+    const SeqBlock *block = sequencer_find_block(sequence, action);
     int first = 1, last = 0;
-    if ((row == CLOSE_STRIKING || row == CLOSE_STRIKING_LOW) && blow)
-        sequencer_window_keys(blow, &first, &last);
+    if (block && at == CLOSE_AT_BLOW)
+        sequencer_window_keys(block, &first, &last);
+    if (block && at != CLOSE_AT_BLOW)
+        return at == CLOSE_AT_FIRST ? block->lo : block->hi;
     if (first <= last)
         return last;
     const SeqBlock *idle = sequencer_find_block(sequence, ACTION_IDLE);
@@ -427,20 +446,18 @@ static int close_bar_row()
     return static_cast<int>((1.0f - share) * 0.5f * CLOSE_CELL_H);
 }
 
-static void close_cell(Sheet *sheet, FigureModel *left, FigureModel *right, int a, int b, CloseRow row,
+static void close_cell(Sheet *sheet, FigureModel *left, FigureModel *right, int a, int b, const CloseCell &c,
                        const FigureArena *arena, const char *data_dir)
 {
     f32 distance = close_distance(data_dir, a, b);
-    figure_render_pose(left, close_key(a, row));
-    const bool low = row == CLOSE_CROUCHED || row == CLOSE_STRIKING_LOW;
-    figure_render_pose(right, close_key(b, low ? CLOSE_CROUCHED : CLOSE_STANDING));
+    figure_render_pose(left, close_key(a, c.one_action, c.one_at));
+    figure_render_pose(right, close_key(b, c.two_action, c.two_at));
     FigureInScene pair[2] = {{left, {-distance * 0.5f, 0, 0, 0, 0, 90}, 0.0f},
                              {right, {distance * 0.5f, 0, 0, 0, 0, 270}, 0.0f}};
     FigureShot shot = close_shot(a, b, distance);
     std::vector<u8> cell;
     figure_render_draw_scene(pair, 2, &shot, arena, &cell);
-    const bool striking = row == CLOSE_STRIKING || row == CLOSE_STRIKING_LOW;
-    int x0 = ((striking ? CHARACTER_COUNT : 0) + b) * CLOSE_CELL_W, y0 = (2 * a + (low ? 1 : 0)) * CLOSE_CELL_H;
+    int x0 = (c.half * CHARACTER_COUNT + b) * CLOSE_CELL_W, y0 = (CLOSE_ROWS_PER_FIGHTER * a + c.row) * CLOSE_CELL_H;
     sheet_put(sheet, x0, y0, CLOSE_CELL_W, CLOSE_CELL_H, cell);
     u8 *bar = &sheet->rgb[(static_cast<size_t>(y0 + close_bar_row()) * sheet->width + x0) * 3];
     for (int x = 0; x < CLOSE_CELL_W; x++)
@@ -460,11 +477,11 @@ static bool close_range_sheet(const std::string &path, const char *data_dir)
             if (!figure_render_load(&sides[side][id], &source, archive_entries))
                 return false;
         }
-    Sheet sheet = sheet_new(2 * CHARACTER_COUNT * CLOSE_CELL_W, 2 * CHARACTER_COUNT * CLOSE_CELL_H);
+    Sheet sheet = sheet_new(2 * CHARACTER_COUNT * CLOSE_CELL_W, CLOSE_ROWS_PER_FIGHTER * CHARACTER_COUNT * CLOSE_CELL_H);
     for (int a = 0; a < CHARACTER_COUNT; a++)
         for (int b = 0; b < CHARACTER_COUNT; b++)
-            for (int row = 0; row < CLOSE_ROWS; row++)
-                close_cell(&sheet, &sides[0][a], &sides[1][b], a, b, static_cast<CloseRow>(row), &arena, data_dir);
+            for (const CloseCell &c : close_cells)
+                close_cell(&sheet, &sides[0][a], &sides[1][b], a, b, c, &arena, data_dir);
     for (int id = 0; id < CHARACTER_COUNT; id++)
         for (int side = 0; side < 2; side++)
             figure_render_free(&sides[side][id]);

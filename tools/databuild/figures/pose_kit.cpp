@@ -195,12 +195,14 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
 
 // Between blows the free hands hang by the hips, the forearms a little raised: fists held up
 // before the chest stood in the chest of an opponent come as close as the push-apart allows.
+// The fists turn back, so that what a hanging hand holds points down and behind (turned on
+// with the forearm, a blade or a club went down through its bearer's thigh).
 FigurePose stance()
 {
     FigurePose p = {};
     lean(p, PART_CHEST, 5);
-    arm_r(p, 0, ARM_HANG_OUT, 0, 20, 5);
-    arm_l(p, 0, ARM_HANG_OUT, 0, 20, 5);
+    arm_r(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+    arm_l(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
     legs(p, 15, -15, -10, -5);
     p.shift = {0, 0, -0.3f};
     return p;
@@ -210,10 +212,16 @@ FigurePose stance()
 // an opponent crouching as close.
 constexpr f32 CROUCH_KNEE_SPREAD = 50.0f;
 
+// Crouched, the hanging arms go back with the fists, so that what they hold trails level
+// behind (hung down from the hips, a spear or a bow went through the bent legs).
+constexpr f32 CROUCH_ARMS_BACK = -30.0f, CROUCH_HANDS_BACK = -60.0f;   // degrees
+
 FigurePose crouch()
 {
     FigurePose p = stance();
     lean(p, PART_CHEST, 15);
+    arm_r(p, CROUCH_ARMS_BACK, ARM_HANG_OUT, 0, 0, CROUCH_HANDS_BACK);
+    arm_l(p, CROUCH_ARMS_BACK, ARM_HANG_OUT, 0, 0, CROUCH_HANDS_BACK);
     kneel(p, 65, -115, 4.2f);
     turn(p, PART_THIGH_R, 65, 0, CROUCH_KNEE_SPREAD);
     turn(p, PART_THIGH_L, 65, 0, -CROUCH_KNEE_SPREAD);
@@ -229,12 +237,13 @@ FigurePose tuck()
     return p;
 }
 
-// The fists come up before the shoulders, elbows in by the ribs, forearms raised steeply:
-// forearms held out level reached into an opponent's guard.
+// The fists come up before the shoulders, elbows in by the ribs and a little behind them,
+// forearms raised steeply: forearms held out level reached into an opponent's guard, and fists
+// held out before the shoulders stood in the head of one lunging into its blow.
 FigurePose guard(FigurePose p)
 {
-    arm_r(p, 0, 20, 0, 135, 0);
-    arm_l(p, 0, 20, 0, 135, 0);
+    arm_r(p, -15, 20, 0, 150, 0);
+    arm_l(p, -15, 20, 0, 150, 0);
     return p;
 }
 

@@ -12,7 +12,15 @@ constexpr f32 SPHINX_REST_BACK = 4.2f;
 // Her forepaws raised to guard turn their claws up and forward: turned as a man's fists are,
 // the claws curled back into her own breast.
 constexpr f32 SPHINX_GUARD_PAW = -60.0f;
+// She strikes with her claws, her head reared back out of the blow: lunging low with it, her
+// head stood in the guard of one crouched before her. Degrees bowed.
+constexpr f32 SPHINX_BLOW_HEAD = -45.0f;
+// Her forelegs raised to guard come up from under her breast, their elbows drawn back: raised
+// as a man's arms are, her paws stood in the shins of one lunging into the blow. Degrees.
+constexpr f32 SPHINX_GUARD_LEG = -45.0f;
 
+// Where she stands back between blows, and in the reactions to blows taken there: struck at
+// her x, her forelegs and breast stood in the one who struck her.
 static bool sphinx_at_rest(PoseKind kind)
 {
     switch (kind) {
@@ -23,7 +31,11 @@ static bool sphinx_at_rest(PoseKind kind)
     case POSE_BLOCK:
     case POSE_CROUCH:
     case POSE_GUARD_CROUCH:
-    case POSE_BLOCK_CROUCH: return true;
+    case POSE_BLOCK_CROUCH:
+    case POSE_HIT:
+    case POSE_HIT_CROUCH:
+    case POSE_KNOCKDOWN:
+    case POSE_EDGE_HIT: return true;
     default: return false;
     }
 }
@@ -84,9 +96,13 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
         p.shift.y += SPHINX_CROUCH_BACK;
     }
     if (kind == POSE_GUARD || kind == POSE_BLOCK || kind == POSE_GUARD_CROUCH || kind == POSE_BLOCK_CROUCH) {
+        turn(p, PART_UPPER_ARM_R, SPHINX_GUARD_LEG, 20);
+        turn(p, PART_UPPER_ARM_L, SPHINX_GUARD_LEG, 20);
         turn(p, PART_HAND_R, SPHINX_GUARD_PAW);
         turn(p, PART_HAND_L, SPHINX_GUARD_PAW);
     }
+    if (pose_is_attack(kind) && !pose_is_kick(kind))
+        lean(p, PART_HEAD, SPHINX_BLOW_HEAD);
     if (!pose_is_kick(kind))
         return;
     p.part[PART_UPPER_ARM_L] = p.part[PART_THIGH_R];
@@ -148,12 +164,17 @@ static FigurePose sphinx_low()
     return p;
 }
 
-// Struck: reared back, head thrown up.
+// Struck: reared back, head thrown up, the forelegs drawn back under her (reared with her
+// breast, they swung up at the one who struck). Degrees.
+constexpr f32 SPHINX_STRUCK_FORELEGS = -25.0f;
+
 static FigurePose sphinx_struck()
 {
     FigurePose p = sphinx_stance();
     lean(p, PART_CHEST, -15);
     lean(p, PART_HEAD, -20);
+    arm_r(p, SPHINX_STRUCK_FORELEGS, SPHINX_FORELEGS_IN, 0, 20, 5);
+    arm_l(p, SPHINX_STRUCK_FORELEGS, SPHINX_FORELEGS_IN, 0, 20, 5);
     p.shift.y = 1.0f;
     return p;
 }
@@ -165,6 +186,13 @@ static FigurePose sphinx_knockout(f32 t)
     FigurePose path[4] = {sphinx_struck(), sphinx_low(), down, down};
     return pose_path(path, 4, t);
 }
+
+// How far back from where she stood a blow slams her into the edge (units of a 20-unit
+// figure): slammed back less, her forepaws stood in the shins of one lunging into the blow.
+constexpr f32 SPHINX_SLAMMED_BACK = 4.5f;
+// Settled low after the slam on her forelegs slanted out before her, she stays further back:
+// settled where she was slammed, her paws stood in the shins of one still in its blow.
+constexpr f32 SPHINX_SETTLED_BACK = 6.5f;
 
 // Her falls as a beast's: knocked off her paws she drops onto her belly and gets up on all
 // fours, gathering her legs under her; thrown, she tumbles over onto her side in the air
@@ -185,12 +213,12 @@ bool sphinx_fall(PoseKind kind, f32 t, FigurePose *out)
         return true;
     }
     case POSE_EDGE_HIT: {
-        FigurePose slammed = struck, bounced = sphinx_stance();
+        FigurePose slammed = struck, bounced = sphinx_stance(), settled = low;
         lean(slammed, PART_PELVIS, 0, 12);
-        slammed.shift.y = 1.5f;
+        slammed.shift.y = SPHINX_SLAMMED_BACK;
         lean(bounced, PART_CHEST, 12);
-        bounced.shift.y = -1.0f;
-        FigurePose path[4] = {slammed, bounced, low, low};
+        settled.shift.y = SPHINX_SETTLED_BACK;
+        FigurePose path[4] = {slammed, bounced, settled, settled};
         *out = pose_path(path, 4, t);
         return true;
     }
