@@ -265,13 +265,13 @@ const SceneRow ending_scenes[] = {
     // behind it (a deep cast is framed small). Zeus stands turned away to go: his stride, seen
     // from the side in his long robe, read as a kneel.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -7, -4, 35),
-      posed(WHO_ZEUS, SCENE_STAND, 12.5f, 13, 125, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 9, -8, -150),
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 6, 0, 1.05f),
+      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 8.2f, -2.6f, -45), 1.75f),
+      posed(WHO_ZEUS, SCENE_WALK, -10, -8.5f, -90, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 5.5f, -9.5f, -80),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0.0f, -0.1f)},
+     view(1.0f, 0.0f, -0.1f, 0.2f)},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
     // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,
