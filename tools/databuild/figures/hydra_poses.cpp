@@ -133,3 +133,21 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
     p.shift.y = reach > 30 ? -HYDRA_STRIKE_LUNGE : 0.0f;
     return p;
 }
+
+// Held high in a picture, the necks stood side by side like the fingers of a hand: spread
+// apart, each reared to its own height and its head bowed over the top of its neck, so that
+// every head shows its jaws and the necks arch as a serpent's do.
+static const f32 hydra_high_rear[4] = {-2, -20, -34, -46};
+static const f32 hydra_high_spread[4] = {34, 12, -12, -34};
+constexpr f32 HYDRA_HIGH_BOW = 55.0f;
+
+FigurePose hydra_heads_high()
+{
+    FigurePose p = {};
+    p.heads_shown = FIGHTER_HEAD_COUNT;
+    for (int h = 0; h < 4; h++) {
+        lean(p, hydra_neck(h), hydra_high_rear[h], hydra_high_spread[h]);
+        lean(p, hydra_head(h), HYDRA_HIGH_BOW - hydra_high_rear[h], -0.5f * hydra_high_spread[h]);
+    }
+    return p;
+}

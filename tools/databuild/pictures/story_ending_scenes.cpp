@@ -152,7 +152,7 @@ const SceneRow ending_scenes[] = {
     // behind. The screen shows a low strip of this picture as it slides down, so the cast
     // stands close and the Cyclops in front, where he is the largest in it.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 10),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_POINT, 2, -4, -15),
       posed(WHO_ZEUS, SCENE_ENTHRONED, -11, 6, 30, 1.1f),
       posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
       END_OF_CAST},
@@ -243,7 +243,7 @@ const SceneRow ending_scenes[] = {
     // hide their heads). Zeus sits behind it and the eye stands a little to the Hydra's side,
     // so the two stand narrow, and large, in the part of the picture the screen shows.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_HYDRA, ACTION_WIN_2, 0.5f, -6, -4, 55, 1.15f),
+     {posed(CHARACTER_HYDRA, SCENE_RAISE, -9, -5, 20, 1.15f),
       posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 14, -35, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
