@@ -266,9 +266,9 @@ const SceneRow ending_scenes[] = {
     // from the side in his long robe, read as a kneel.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 6, 0, 1.05f),
-      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 8.2f, -2.6f, -45), 1.75f),
-      posed(WHO_ZEUS, SCENE_WALK, -10, -8.5f, -90, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 5.5f, -9.5f, -80),
+      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 7.5f, -2.6f, -90), 1.75f),
+      posed(WHO_ZEUS, SCENE_WALK, -8, -8.5f, -90, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 7.5f, -10, -90),
       END_OF_CAST},
      {NO_PROPS},
      view(1.0f, 0.0f, -0.1f, 0.2f)},
