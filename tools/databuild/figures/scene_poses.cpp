@@ -69,6 +69,10 @@ static FigurePose scene_stand(const FigureStyle &style)
     // is held before the waist.
     if (style.weapon != WEAPON_NONE)
         arm_r(p, 8, 24, 0, 18, 0);
+    // A club's or an axe's broad head, hung from a hand rolled in, stood through the thigh:
+    // it hangs out from the hip, as in a stride.
+    if (holds_heavy(style))
+        arm_r(p, 8, -10, 0, 18, 0);
     if (style.second_weapon != WEAPON_NONE && style.second_weapon != WEAPON_SHIELD)
         arm_l(p, 30, 12, 0, 60, 0);
     if (holds_staff(style))

@@ -25,9 +25,7 @@ constexpr f32 SLIDE_ROOM = 0.45f;      // ...while that leaves its cast this muc
 // unless that and the part shown at rest meet in a strip so thin that the cast stands small
 // over a screen of bare ground for the whole of its rest (a tall picture sliding up or down):
 // then the cast is framed for the rest, and comes up into the screen as the picture slides in.
-// A strip under a third of the picture's height holds a cast no larger than a thumb (the
-// Cyclops asking for his eye, his face too small for its one eye to read).
-constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.3f;
+constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.2f;
 constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
