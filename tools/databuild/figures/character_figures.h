@@ -105,6 +105,7 @@ struct FigurePose {
     FigureAngles part[PART_COUNT];
     MeshPoint shift;
     f32 heads_shown;      // the Hydra: heads from this number on are shrunk away
+    f32 heads_grown;      // the Hydra in a picture: its heads' size over their own (0: their own)
 };
 
 // Writes every posed key of the character's skeleton from its key-frame table.

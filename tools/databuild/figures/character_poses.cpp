@@ -573,6 +573,9 @@ void figure_write_pose(FigureRig *rig, int key, const FigurePose &p, f32 unit)
         int neck = rig->bone_of[hydra_neck(h)];
         if (neck >= 0 && h >= p.heads_shown)
             esq_set_scale(rig->skeleton, key, neck, {0.05f, 0.05f, 0.05f});
+        int head = rig->bone_of[hydra_head(h)];
+        if (head >= 0 && p.heads_grown > 0.0f)
+            esq_set_scale(rig->skeleton, key, head, {p.heads_grown, p.heads_grown, p.heads_grown});
     }
 }
 

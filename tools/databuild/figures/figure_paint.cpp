@@ -268,12 +268,17 @@ static PaintColour face_serpent(PaintColour c, const LookColours &lc, f32 s, f32
     return c;
 }
 
+// The Cyclops' one eye, over a human eye's size: on his own skin, and larger in the painted
+// pictures, where his head stands a few pixels high and the story turns on that eye.
+constexpr f32 CYCLOPS_EYE = 2.2f, CYCLOPS_EYE_PICTURE = 2.8f;
+
 static PaintColour face_colour(const FigureLook &look, f32 s, f32 t, f32 bold)
 {
     PaintColour c = paint_skin(colour_of(look.colours.skin), s, t, 3);
     switch (look.face) {
     case FACE_HUMAN: return face_human(c, look.colours, s, t, 1.0f, bold);
-    case FACE_CYCLOPS: return face_human(c, look.colours, s, t, 2.2f, std::min(bold, 1.2f));
+    case FACE_CYCLOPS: return face_human(c, look.colours, s, t, bold > 1.0f ? CYCLOPS_EYE_PICTURE : CYCLOPS_EYE,
+                                         std::min(bold, 1.2f));
     case FACE_BULL: return face_bull(c, look.colours, s, t);
     case FACE_SERPENT: return face_serpent(c, look.colours, s, t);
     }

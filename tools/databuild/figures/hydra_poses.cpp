@@ -6,7 +6,7 @@
 #include <cmath>
 
 FigurePart hydra_neck(int head) { return static_cast<FigurePart>(PART_NECK_0 + 2 * head); }
-static FigurePart hydra_head(int head) { return static_cast<FigurePart>(PART_HEAD_0 + 2 * head); }
+FigurePart hydra_head(int head) { return static_cast<FigurePart>(PART_HEAD_0 + 2 * head); }
 
 // Which heads a Hydra attack strikes with, as a bit set, among the `heads` it still shows (the
 // lost ones are shrunk away): a blow dealt by lost heads passes to the highest heads left.
@@ -131,5 +131,34 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
             lean(p, hydra_head(h), bow * 0.5f);
         }
     p.shift.y = reach > 30 ? -HYDRA_STRIKE_LUNGE : 0.0f;
+    return p;
+}
+
+// Held high in a picture, its necks stood side by side like the fingers of a hand. Here each
+// neck rears to a height of its own and leans its own way, one out to each side, one back and
+// one toward the viewer, and each head bows over the top of its neck and turns to look out
+// its own way, grown a little, so that every head shows its jaws and the necks arch as a
+// serpent's do: forward lean, sideways lean, and the head's bow and turn, by neck.
+struct HydraNeckHigh {
+    f32 rear, spread, bow, look;
+};
+static const HydraNeckHigh hydra_high[4] = {
+    {-4, 36, 70, 40},
+    {-38, 10, 95, 10},
+    {12, -6, 35, -5},
+    {-22, -38, 70, -40},
+};
+constexpr f32 HYDRA_HIGH_HEADS = 1.5f;
+
+FigurePose hydra_heads_high()
+{
+    FigurePose p = {};
+    p.heads_shown = FIGHTER_HEAD_COUNT;
+    p.heads_grown = HYDRA_HIGH_HEADS;
+    for (int h = 0; h < 4; h++) {
+        const HydraNeckHigh &n = hydra_high[h];
+        lean(p, hydra_neck(h), n.rear, n.spread);
+        lean(p, hydra_head(h), n.bow - n.rear, -0.5f * n.spread, n.look);
+    }
     return p;
 }

@@ -121,7 +121,8 @@ static Bytes posed_skeleton(FigureRig rig, const FigureStyle &style, int pose)
     return esq_encode(rig.skeleton);
 }
 
-// The Sphinx and the Hydra take no scene poses: they lie as knocked out, or stand at ease.
+// The Sphinx and the Hydra take no scene poses but the Hydra's heads held high: they lie as
+// knocked out, or stand at ease.
 static int beast_key(const CharacterModule *module, int pose)
 {
     if (pose == SCENE_LIE)
@@ -151,7 +152,8 @@ static bool fighter_load(const SceneFigure *f, const std::vector<ZipEntry> &arch
     figure_source_of(f->who, f->outfit & 1, &source);
     const CharacterModule *module = character_modules[f->who];
     const FigureStyle &style = figure_styles[f->who];
-    bool own_key = f->action >= 0 || style.body != BODY_HUMAN;
+    bool heads_high = style.body == BODY_HYDRA && f->pose == SCENE_RAISE;
+    bool own_key = f->action >= 0 || (style.body != BODY_HUMAN && !heads_high);
     std::vector<ZipEntry> entries;
     if (!own_key) {
         FigureRig rig;

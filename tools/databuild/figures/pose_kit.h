@@ -121,4 +121,8 @@ f32 move_progress(const PosedMove &m, int k);
 void sphinx_adapt(FigurePose &p, PoseKind kind);
 bool sphinx_fall(PoseKind kind, f32 t, FigurePose *out);
 FigurePart hydra_neck(int head);
+FigurePart hydra_head(int head);
 FigurePose hydra_pose(const PosedMove &m, int k, int heads);
+// The Hydra in a picture, its heads held high: the necks spread apart and reared to different
+// heights, each head bowed over at the top of its neck.
+FigurePose hydra_heads_high();

@@ -313,6 +313,8 @@ static FigurePose scene_pose_beast(ScenePose pose)
 
 FigurePose scene_pose(ScenePose pose, const FigureStyle &style)
 {
+    if (style.body == BODY_HYDRA && pose == SCENE_RAISE)
+        return hydra_heads_high();
     if (style.body != BODY_HUMAN)
         return scene_pose_beast(pose);
     return scene_pose_human(pose, style);

@@ -148,12 +148,15 @@ const SceneRow ending_scenes[] = {
      view(1.15f, 0, -0.05f)},
 
     // The Cyclops before Zeus on Olympus, asking for his eye: he stands nearest, his face and
-    // its one eye turned to the viewer; Galatea, who has come up to watch, laughs at him from
-    // behind. The screen shows a low strip of this picture as it slides down, so the cast
-    // stands close and the Cyclops in front, where he is the largest in it.
+    // its one eye turned to the viewer, his club hung out from his hip; Galatea, who has come
+    // up to watch, laughs at him from behind. His first line is read while the picture still
+    // slides down, when only a low strip of it is on the screen that stays there at rest: the
+    // cast is framed into that strip, so it stands close, the Cyclops in front and the tallest,
+    // and Zeus faces the viewer on his throne (a throne turned askew is framed by its dais'
+    // corners, wider and deeper than it looks, and left the cast smaller).
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 10),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, -11, 6, 30, 1.1f),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 0),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, -13, 6, 0, 1.1f),
       posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
       END_OF_CAST},
      {NO_PROPS},
@@ -237,14 +240,13 @@ const SceneRow ending_scenes[] = {
      {NO_PROPS},
      LEVEL},
 
-    // The Hydra before Zeus on Olympus, all its heads raised high: its second victory pose seen
-    // from the side, so its necks fan up and forward and each head shows its jaws at the end
-    // of its neck (seen face on, the necks stand side by side like the fingers of a hand and
-    // hide their heads). Zeus sits behind it and the eye stands a little to the Hydra's side,
-    // so the two stand narrow, and large, in the part of the picture the screen shows.
+    // The Hydra before Zeus on Olympus, all its heads raised high: its necks reared each its
+    // own way, out to the sides, back and toward the viewer, every head bowed over to show its
+    // jaws and looking out its own way (in a victory pose its necks stood straight up side by
+    // side, like the fingers of a hand). Zeus sits behind it, square on, clear of its necks.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
-     {moving(CHARACTER_HYDRA, ACTION_WIN_2, 0.5f, -6, -4, 55, 1.15f),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 14, -35, 1.1f),
+     {posed(CHARACTER_HYDRA, SCENE_RAISE, -9, -5, 20, 1.15f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 7.5f, 15, -10, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
      view(1.2f, 0.0f, -0.1f, 0.0f, -10.0f)},
@@ -259,19 +261,21 @@ const SceneRow ending_scenes[] = {
       prop(PROP_REEDS, 24, -2, 0, 10), prop(PROP_REEDS, -22, -24, 0, 50, 1.3f), NO_PROPS},
      view(0.72f, 0.0f, -0.1f, 0.15f)},
 
-    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out without a word,
-    // Hermes kneels, and Atropos speaks to the new king. The screen shows a narrow upright
-    // part of this picture while it slides in, so they stand close round the throne, none far
-    // behind it (a deep cast is framed small). Zeus stands turned away to go: his stride, seen
-    // from the side in his long robe, read as a kneel.
+    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out of the hall without a
+    // word, Hermes kneels, and Atropos speaks to the new king. While the first lines are read
+    // the picture slides in from the left and the screen shows only its right part, the right
+    // two fifths of it at rest: the cast stands there, narrow, before the throne, each figure
+    // square to the view (a figure turned askew is framed by the corners of its turned box,
+    // which widen the cast and leave it small), Zeus in full stride across the front of the
+    // hall, clear of Ares' head, Hermes on his knees before Atropos on the throne's step.
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 8, 0, 1.05f),
-      posed(CHARACTER_ATROPOS, SCENE_SPEAK, -7, -4, 35),
-      posed(WHO_ZEUS, SCENE_STAND, 12.5f, 13, 125, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 9, -8, -150),
+     {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 6, 0, 1.05f),
+      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 7.5f, -2.6f, -90), 1.75f),
+      posed(WHO_ZEUS, SCENE_WALK, -8, -8.5f, -90, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, 7.5f, -10, -90),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0.0f, -0.1f)},
+     view(1.0f, 0.0f, -0.1f, 0.2f)},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
     // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,
