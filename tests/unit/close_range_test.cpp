@@ -463,6 +463,31 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
     return {-1, -1};
 }
 
+// Whether the segment p..q, in a frame seen along +y, lies over the hull deeper than `margin`
+// across the view where it passes within `near` of the hull in depth: a blade far before a
+// leg reads as before it, one beside the leg as through it.
+static bool segment_over_hull(const f32 *p, const f32 *q, const Hull &h, f32 margin, f32 near)
+{
+    const f32 lo = h.lo[1] - near, hi = h.hi[1] + near;
+    f32 t0 = 0.0f, t1 = 1.0f;
+    if (p[1] == q[1]) {
+        if (p[1] < lo || p[1] > hi)
+            return false;
+    } else {
+        const f32 ta = (lo - p[1]) / (q[1] - p[1]), tb = (hi - p[1]) / (q[1] - p[1]);
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1)
+            return false;
+    }
+    f32 a[3], b[3];
+    for (int k = 0; k < 3; k++) {
+        a[k] = p[k] + (q[k] - p[k]) * t0;
+        b[k] = p[k] + (q[k] - p[k]) * t1;
+    }
+    return segment_in_hull(a, b, h, true, margin);
+}
+
 // The measure on a unit cube's corners: an edge through the cube meets its hull, one beside it,
 // above it or grazing its face does not; seen from the side (along y), an edge passing in
 // front of the cube or along its face meets it too.
@@ -489,6 +514,21 @@ TEST(CloseRangeMeasure, AnEdgeMeetsAHullOnlyWhereItGoesInside)
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, false), c.met) << c.what;
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, true), c.met_from_side) << c.what << ", from the side";
     }
+    // Seen from the side, an edge over the cube counts only as near to it in depth as asked.
+    struct Near {
+        const char *what;
+        f32 p[3], q[3], near;
+        bool over;
+    };
+    const Near nears[] = {
+        {"across its middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 0.0f, true},
+        {"three before it, asked for one", {-1, -3, 0.5f}, {2, -3, 0.5f}, 1.0f, false},
+        {"three before it, asked for four", {-1, -3, 0.5f}, {2, -3, 0.5f}, 4.0f, true},
+        {"slanting from far before it to behind it", {-1, -9, 0.5f}, {2, 9, 0.5f}, 0.0f, true},
+        {"over its edge only", {-1, 0.5f, 0.5f}, {0.1f, 0.5f, 0.5f}, 0.0f, false},
+    };
+    for (const Near &c : nears)
+        EXPECT_EQ(segment_over_hull(c.p, c.q, hull, 0.15f, c.near), c.over) << c.what;
 }
 
 class CloseRange : public ::testing::Test {
@@ -802,31 +842,6 @@ TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
             }
         }
     camera_globals_restore(kept);
-}
-
-// Whether the segment p..q, in a frame seen along +y, lies over the hull deeper than `margin`
-// across the view where it passes within `near` of the hull in depth: a blade far before a
-// leg reads as before it, one beside the leg as through it.
-static bool segment_over_hull(const f32 *p, const f32 *q, const Hull &h, f32 margin, f32 near)
-{
-    const f32 lo = h.lo[1] - near, hi = h.hi[1] + near;
-    f32 t0 = 0.0f, t1 = 1.0f;
-    if (p[1] == q[1]) {
-        if (p[1] < lo || p[1] > hi)
-            return false;
-    } else {
-        const f32 ta = (lo - p[1]) / (q[1] - p[1]), tb = (hi - p[1]) / (q[1] - p[1]);
-        t0 = std::max(t0, std::min(ta, tb));
-        t1 = std::min(t1, std::max(ta, tb));
-        if (t0 > t1)
-            return false;
-    }
-    f32 a[3], b[3];
-    for (int k = 0; k < 3; k++) {
-        a[k] = p[k] + (q[k] - p[k]) * t0;
-        b[k] = p[k] + (q[k] - p[k]) * t1;
-    }
-    return segment_in_hull(a, b, h, true, margin);
 }
 
 // The posed vertices turned so that an eye looking along `look` looks along +y, where the side
