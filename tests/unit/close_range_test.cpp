@@ -12,11 +12,13 @@
 #include "combat/combat_local.h"
 #include "game/game.h"
 #include "support/data_set.h"
+#include "support/fight_flow_fixture.h"
 #include "support/model_fixtures.h"
 #include "support/test_paths.h"
 #include "tools/databuild/figures/character_figures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -39,6 +41,14 @@ constexpr f32 HULL_GRAZE = 0.15f;
 // How deep a struck fighter's arm or weapon may go into its striker's body, world units: a
 // hand flung back may brush the striker's arm-side shoulder, a blade may not come out of a back.
 constexpr f32 REACTION_MARGIN = 0.5f;
+// How deep, as the camera sees it, a weapon may lie over its bearer's head or legs, world units:
+// a blade hanging by the hip lies across the thigh's edge seen from the side, one held up
+// before the chest across the chin's.
+constexpr f32 OWN_VIEW_MARGIN = 1.5f;
+// How far before or behind a leg, world units, a weapon lying over it as the camera sees it
+// still counts (a weapon held out before the legs reads as before them); over the face it
+// counts at any depth.
+constexpr f32 OWN_VIEW_NEAR = 0.0f;
 // Rest poses a fighter shows while the other walks up to it.
 static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
@@ -453,6 +463,31 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
     return {-1, -1};
 }
 
+// Whether the segment p..q, in a frame seen along +y, lies over the hull deeper than `margin`
+// across the view where it passes within `near` of the hull in depth: a blade far before a
+// leg reads as before it, one beside the leg as through it.
+static bool segment_over_hull(const f32 *p, const f32 *q, const Hull &h, f32 margin, f32 near)
+{
+    const f32 lo = h.lo[1] - near, hi = h.hi[1] + near;
+    f32 t0 = 0.0f, t1 = 1.0f;
+    if (p[1] == q[1]) {
+        if (p[1] < lo || p[1] > hi)
+            return false;
+    } else {
+        const f32 ta = (lo - p[1]) / (q[1] - p[1]), tb = (hi - p[1]) / (q[1] - p[1]);
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        if (t0 > t1)
+            return false;
+    }
+    f32 a[3], b[3];
+    for (int k = 0; k < 3; k++) {
+        a[k] = p[k] + (q[k] - p[k]) * t0;
+        b[k] = p[k] + (q[k] - p[k]) * t1;
+    }
+    return segment_in_hull(a, b, h, true, margin);
+}
+
 // The measure on a unit cube's corners: an edge through the cube meets its hull, one beside it,
 // above it or grazing its face does not; seen from the side (along y), an edge passing in
 // front of the cube or along its face meets it too.
@@ -479,6 +514,21 @@ TEST(CloseRangeMeasure, AnEdgeMeetsAHullOnlyWhereItGoesInside)
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, false), c.met) << c.what;
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, true), c.met_from_side) << c.what << ", from the side";
     }
+    // Seen from the side, an edge over the cube counts only as near to it in depth as asked.
+    struct Near {
+        const char *what;
+        f32 p[3], q[3], near;
+        bool over;
+    };
+    const Near nears[] = {
+        {"across its middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 0.0f, true},
+        {"three before it, asked for one", {-1, -3, 0.5f}, {2, -3, 0.5f}, 1.0f, false},
+        {"three before it, asked for four", {-1, -3, 0.5f}, {2, -3, 0.5f}, 4.0f, true},
+        {"slanting from far before it to behind it", {-1, -9, 0.5f}, {2, 9, 0.5f}, 0.0f, true},
+        {"over its edge only", {-1, 0.5f, 0.5f}, {0.1f, 0.5f, 0.5f}, 0.0f, false},
+    };
+    for (const Near &c : nears)
+        EXPECT_EQ(segment_over_hull(c.p, c.q, hull, 0.15f, c.near), c.over) << c.what;
 }
 
 class CloseRange : public ::testing::Test {
@@ -687,38 +737,6 @@ static std::vector<int> figure_head_and_legs(int id, const Model *m, const Skele
     return parts;
 }
 
-// What a fighter holds stays out of its own head and legs in every key it shows, blows, falls
-// and victories among them: a club, a spear or a bow hung from a fist turned on with the
-// forearm went down through its bearer's legs stunned, landing and crouched, and a spear wound
-// up low for a rising blow or a sweep went through the knelt legs.
-TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
-{
-    ArchiveHandle archive = data_set_archive_open();
-    ASSERT_NE(archive, nullptr);
-    for (int id = 0; id < CHARACTER_COUNT; id++) {
-        const CloseFigure &f = figures[id];
-        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.held_vertices);
-        if (held.empty())
-            continue;
-        std::string model_entry, skeleton_entry;
-        character_figure_entries(character_modules[id], &model_entry, &skeleton_entry);
-        LoadedFigure loaded;
-        ASSERT_TRUE(figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &loaded)) << model_entry;
-        const std::vector<int> own = figure_head_and_legs(id, loaded.model, loaded.skeleton, f);
-        for (int key : figure_every_key(character_modules[id]->sequence)) {
-            const std::vector<f32> pos = figure_posed(loaded.model, loaded.skeleton, key);
-            std::vector<Hull> hulls;
-            for (int part : own)
-                hulls.push_back(part_hull(f.parts[part], pos, false, 0.0f));
-            auto found = edges_in_hulls(held, pos, hulls, false);
-            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << key << ": bone "
-                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
-                                      << (found.first >= 0 ? f.parts[own[found.second]].bone : -1);
-        }
-    }
-    archive_close(archive);
-}
-
 // The eye's slope of a world point: its height over its depth in the fight camera's frame
 // (looking from camera_eye at camera_centre, z up).
 static f32 camera_slope(const f32 p[3])
@@ -823,5 +841,131 @@ TEST_F(CloseRange, BothHeadsStayBelowTheLifeBarsAtTheClosestDistance)
                 EXPECT_LT(figure_top_slope(f, f.swing_pos, x, side != 0, &f.head_parts), bars) << who << ", its head in its blows";
             }
         }
+    camera_globals_restore(kept);
+}
+
+// The posed vertices turned so that an eye looking along `look` looks along +y, where the side
+// view of segment_in_hull judges only what stands across the view.
+static std::vector<f32> figure_seen_along(const std::vector<f32> &pos, const f32 look[3])
+{
+    const f32 flat = std::hypot(look[0], look[1]), length = std::hypot(flat, look[2]);
+    const f32 c = look[1] / flat, s = look[0] / flat;            // the turn about z
+    const f32 cp = flat / length, sp = -look[2] / length;         // then the tilt down
+    std::vector<f32> out(pos.size());
+    for (size_t v = 0; v + 2 < pos.size(); v += 3) {
+        const f32 x = pos[v] * c - pos[v + 1] * s, y = pos[v] * s + pos[v + 1] * c, z = pos[v + 2];
+        out[v] = x;
+        out[v + 1] = y * cp - z * sp;
+        out[v + 2] = y * sp + z * cp;
+    }
+    return out;
+}
+
+// Where the fight's camera looks, in the figure's own frame, at side one's a and side two's b
+// standing at the closest distance: one look for each side the figure can stand on.
+static void fight_looks(int a, int b, f32 distance, std::vector<std::array<f32, 3>> *looks)
+{
+    camera_place(a, b, distance);
+    const f32 x = -distance * 0.5f;
+    const f32 look[3] = {x - camera_eye[0], -camera_eye[1], camera_centre[2] - camera_eye[2]};
+    looks->push_back({look[0], look[1], look[2]});
+    camera_place(b, a, distance);   // the figure on side two, turned to face -x
+    looks->push_back({-(-x - camera_eye[0]), camera_eye[1], camera_centre[2] - camera_eye[2]});
+}
+
+// The win keys the victory camera shows, each with where the camera looks then, in the
+// winner's own frame, through the whole spiral of both victories.
+static std::vector<std::pair<int, std::array<f32, 3>>> victory_looks(int id)
+{
+    std::vector<std::pair<int, std::array<f32, 3>>> out;
+    if (!character_rules_of(id).end_poses)
+        return out;
+    for (int loser_left = 0; loser_left < 2; loser_left++) {
+        fight_fixture_reset(id, CHARACTER_JASON);
+        fighters[0].pos_x = 0;
+        fighters[1].pos_x = loser_left ? -20.0f : 20.0f;
+        fighters[1].action = ACTION_KO;   // else the loser's orbit runs too and takes the camera
+        round_victory_start(0);
+        const CharacterSequence &sequence = character_modules[id]->sequence;
+        const SeqBlock *block = nullptr;
+        for (int i = 0; i < sequence.block_count; i++)
+            if (sequence.blocks[i].action == fighter_skeletons[0]->action)
+                block = &sequence.blocks[i];
+        if (!block)
+            continue;
+        for (int tick = 1; tick <= 200; tick++) {
+            round_victory_tick();
+            const f32 turn = (HEADING_FACING_RIGHT - fighters[0].heading) * 3.14159265f / 180.0f;
+            const f32 wx = camera_centre[0] - camera_eye[0], wy = camera_centre[1] - camera_eye[1];
+            const std::array<f32, 3> look = {wx * std::cos(turn) - wy * std::sin(turn),
+                                             wx * std::sin(turn) + wy * std::cos(turn), camera_centre[2] - camera_eye[2]};
+            out.push_back({block->lo + (block->hi - block->lo) * tick / 200, look});
+        }
+    }
+    return out;
+}
+
+// What a fighter holds stays out of its own head and legs in every key it shows, blows, falls
+// and victories among them, both in the figure and as the camera that shows the key sees it:
+// the fight's camera at the closest distance against every opponent, the victory camera
+// through its spiral for the win keys. A club, a spear or a bow hung from a fist turned on with
+// the forearm went down through its bearer's legs stunned, landing and crouched; Jason's lower
+// sword, swung hard, passed beside his front leg yet down through it on the screen; a sword
+// held up crossed his face at "YOU WIN!", and crouched against Polyphemus, as the camera looks
+// down on the giant's fight, his upright blade reached his chin.
+TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
+{
+    const CameraGlobals kept = camera_globals_keep();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr);
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        const CloseFigure &f = figures[id];
+        const std::vector<std::pair<int, int>> held = edges_among(f.edges, f.held_vertices);
+        if (held.empty())
+            continue;
+        std::string model_entry, skeleton_entry;
+        character_figure_entries(character_modules[id], &model_entry, &skeleton_entry);
+        LoadedFigure loaded;
+        ASSERT_TRUE(figure_load(archive, model_entry.c_str(), skeleton_entry.c_str(), &loaded)) << model_entry;
+        const std::vector<int> own = figure_head_and_legs(id, loaded.model, loaded.skeleton, f);
+        std::vector<std::array<f32, 3>> fight;
+        for (int b = 0; b < CHARACTER_COUNT; b++)
+            fight_looks(id, b, closest(f, figures[b]), &fight);
+        std::map<int, std::vector<std::array<f32, 3>>> looks;
+        for (const auto &seen : victory_looks(id))
+            looks[seen.first].push_back(seen.second);
+        for (int key : figure_every_key(character_modules[id]->sequence))
+            if (!looks.count(key))
+                looks[key] = fight;
+        for (const auto &key_looks : looks) {
+            const int key = key_looks.first;
+            const std::vector<f32> pos = figure_posed(loaded.model, loaded.skeleton, key);
+            std::vector<Hull> hulls;
+            for (int part : own)
+                hulls.push_back(part_hull(f.parts[part], pos, false, 0.0f));
+            auto found = edges_in_hulls(held, pos, hulls, false);
+            EXPECT_LT(found.first, 0) << fighter_name(id) << " key " << key << ": bone "
+                                      << (found.first >= 0 ? f.vertex_bone[found.first] : -1) << " through bone "
+                                      << (found.first >= 0 ? f.parts[own[found.second]].bone : -1);
+            for (const auto &look : key_looks.second) {
+                const std::vector<f32> seen = figure_seen_along(pos, look.data());
+                hulls.clear();
+                for (int part : own)
+                    hulls.push_back(part_hull(f.parts[part], seen, false, 0.0f));
+                found = {-1, -1};
+                for (const auto &e : held)
+                    for (size_t i = 0; i < hulls.size() && found.first < 0; i++)
+                        if (segment_over_hull(&seen[3 * e.first], &seen[3 * e.second], hulls[i], OWN_VIEW_MARGIN, i < f.head_parts.size() ? 1e9f : OWN_VIEW_NEAR))
+                            found = {e.first, static_cast<int>(i)};
+                if (found.first < 0)
+                    continue;
+                ADD_FAILURE() << fighter_name(id) << " key " << key << " seen along (" << look[0] << ", " << look[1]
+                              << ", " << look[2] << "): bone " << f.vertex_bone[found.first] << " over bone "
+                              << f.parts[own[found.second]].bone;
+                break;
+            }
+        }
+    }
+    archive_close(archive);
     camera_globals_restore(kept);
 }
