@@ -241,22 +241,38 @@ static bool block_strikes_from_air(const CharacterSequence &sequence, const SeqB
     return false;
 }
 
-// Every key of the blows a fighter strikes standing or crouched (the blocks whose attack window
-// opens), in every bank they play in.
-static std::set<int> figure_blow_keys(const CharacterSequence &sequence)
+// A blow a fighter strikes standing or crouched (a block whose attack window opens): its block,
+// the keys its window is open through, and the banks it plays in.
+struct FloorBlow {
+    const SeqBlock *block;
+    int first, last;
+    std::set<int> banks;
+};
+
+static std::vector<FloorBlow> floor_blows(const CharacterSequence &sequence)
 {
     const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
-    std::set<int> keys;
+    std::vector<FloorBlow> blows;
     for (int i = 0; i < sequence.block_count; i++) {
         const SeqBlock &block = sequence.blocks[i];
         int first, last;
         sequencer_window_keys(&block, &first, &last);
         if (first > last || block_strikes_from_air(sequence, block))
             continue;
+        blows.push_back({&block, first, last, (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks});
+    }
+    return blows;
+}
+
+// Every key of the blows a fighter strikes standing or crouched, in every bank they play in.
+static std::set<int> figure_blow_keys(const CharacterSequence &sequence)
+{
+    std::set<int> keys;
+    for (const FloorBlow &blow : floor_blows(sequence)) {
         int outer[SEQ_OUTER_KEYS];
-        const int outer_count = sequencer_outer_keys(&block, outer);
-        for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks) {
-            for (int key = block.lo; key <= block.hi; key++)
+        const int outer_count = sequencer_outer_keys(blow.block, outer);
+        for (int bank : blow.banks) {
+            for (int key = blow.block->lo; key <= blow.block->hi; key++)
                 keys.insert(key + bank);
             for (int k = 0; k < outer_count; k++)
                 keys.insert(outer[k] + bank);
@@ -309,20 +325,13 @@ static std::set<int> figure_blow_parts(int id, const SeqBlock &block, const Mode
 // in f->sweep_keys.
 static std::map<int, std::set<int>> figure_strikes(int id, const Model *m, const Skeleton *s, CloseFigure *f)
 {
-    const CharacterSequence &sequence = character_modules[id]->sequence;
-    const std::set<int> banks(std::begin(sequence.bank_by_heads), std::end(sequence.bank_by_heads));
     std::map<int, std::set<int>> strikes;
-    for (int i = 0; i < sequence.block_count; i++) {
-        const SeqBlock &block = sequence.blocks[i];
-        int first, last;
-        sequencer_window_keys(&block, &first, &last);
-        if (first > last || block_strikes_from_air(sequence, block))
-            continue;
-        const std::set<int> blow = figure_blow_parts(id, block, m, s, *f);
-        for (int bank : (block.flags & SEQ_FIXED_KEYS) ? std::set<int>{0} : banks)
-            for (int key = first; key <= last; key++) {
-                strikes[key + bank].insert(blow.begin(), blow.end());
-                if (block.action == ACTION_KICK_SWEEP)
+    for (const FloorBlow &blow : floor_blows(character_modules[id]->sequence)) {
+        const std::set<int> parts = figure_blow_parts(id, *blow.block, m, s, *f);
+        for (int bank : blow.banks)
+            for (int key = blow.first; key <= blow.last; key++) {
+                strikes[key + bank].insert(parts.begin(), parts.end());
+                if (blow.block->action == ACTION_KICK_SWEEP)
                     f->sweep_keys.insert(key + bank);
             }
     }
