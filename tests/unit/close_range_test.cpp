@@ -42,13 +42,15 @@ constexpr f32 HULL_GRAZE = 0.15f;
 // hand flung back may brush the striker's arm-side shoulder, a blade may not come out of a back.
 constexpr f32 REACTION_MARGIN = 0.5f;
 // How deep, as the camera sees it, a weapon may lie over its bearer's head or legs, world units:
-// a blade hanging by the hip lies across the thigh's edge seen from the side, one held up
-// before the chest across the chin's.
-constexpr f32 OWN_VIEW_MARGIN = 1.5f;
-// How far before or behind a leg, world units, a weapon lying over it as the camera sees it
-// still counts (a weapon held out before the legs reads as before them); over the face it
-// counts at any depth.
-constexpr f32 OWN_VIEW_NEAR = 0.0f;
+// a blade hanging by the hip may touch the thigh's edge seen from the side.
+constexpr f32 OWN_VIEW_MARGIN = 0.4f;
+// How far before a leg (toward the eye) and behind it, world units, a weapon lying over it as
+// the camera sees it still counts: drawn over the leg up to a step before it, a blade reads as
+// through it (Jason's lower sword, swung hard, passed 2 to 3 units before his front leg); one
+// the leg hides, its ends seen on both sides, reads as behind it. Over the head it counts at
+// any depth.
+constexpr f32 OWN_VIEW_BEFORE = 3.0f;
+constexpr f32 OWN_VIEW_BEHIND = 0.5f;
 // Rest poses a fighter shows while the other walks up to it.
 static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
@@ -473,11 +475,11 @@ static std::pair<int, int> edges_in_hulls(const std::vector<std::pair<int, int>>
 }
 
 // Whether the segment p..q, in a frame seen along +y, lies over the hull deeper than `margin`
-// across the view where it passes within `near` of the hull in depth: a blade far before a
-// leg reads as before it, one beside the leg as through it.
-static bool segment_over_hull(const f32 *p, const f32 *q, const Hull &h, f32 margin, f32 near)
+// across the view where it passes no more than `before` nearer the eye than the hull, or
+// `behind` further: a blade far before a leg reads as before it, one beside the leg as through it.
+static bool segment_over_hull(const f32 *p, const f32 *q, const Hull &h, f32 margin, f32 before, f32 behind)
 {
-    const f32 lo = h.lo[1] - near, hi = h.hi[1] + near;
+    const f32 lo = h.lo[1] - before, hi = h.hi[1] + behind;
     f32 t0 = 0.0f, t1 = 1.0f;
     if (p[1] == q[1]) {
         if (p[1] < lo || p[1] > hi)
@@ -523,21 +525,24 @@ TEST(CloseRangeMeasure, AnEdgeMeetsAHullOnlyWhereItGoesInside)
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, false), c.met) << c.what;
         EXPECT_EQ(segment_in_hull(c.p, c.q, hull, true), c.met_from_side) << c.what << ", from the side";
     }
-    // Seen from the side, an edge over the cube counts only as near to it in depth as asked.
+    // Seen from the side (along +y), an edge over the cube counts only as near to it in depth
+    // as asked, before it and behind it each.
     struct Near {
         const char *what;
-        f32 p[3], q[3], near;
+        f32 p[3], q[3], before, behind;
         bool over;
     };
     const Near nears[] = {
-        {"across its middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 0.0f, true},
-        {"three before it, asked for one", {-1, -3, 0.5f}, {2, -3, 0.5f}, 1.0f, false},
-        {"three before it, asked for four", {-1, -3, 0.5f}, {2, -3, 0.5f}, 4.0f, true},
-        {"slanting from far before it to behind it", {-1, -9, 0.5f}, {2, 9, 0.5f}, 0.0f, true},
-        {"over its edge only", {-1, 0.5f, 0.5f}, {0.1f, 0.5f, 0.5f}, 0.0f, false},
+        {"across its middle", {-1, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, 0.0f, 0.0f, true},
+        {"three before it, asked for one", {-1, -3, 0.5f}, {2, -3, 0.5f}, 1.0f, 4.0f, false},
+        {"three before it, asked for four", {-1, -3, 0.5f}, {2, -3, 0.5f}, 4.0f, 0.0f, true},
+        {"three behind it, asked for one", {-1, 4, 0.5f}, {2, 4, 0.5f}, 4.0f, 1.0f, false},
+        {"three behind it, asked for four", {-1, 4, 0.5f}, {2, 4, 0.5f}, 0.0f, 4.0f, true},
+        {"slanting from far before it to behind it", {-1, -9, 0.5f}, {2, 9, 0.5f}, 0.0f, 0.0f, true},
+        {"over its edge only", {-1, 0.5f, 0.5f}, {0.1f, 0.5f, 0.5f}, 0.0f, 0.0f, false},
     };
     for (const Near &c : nears)
-        EXPECT_EQ(segment_over_hull(c.p, c.q, hull, 0.15f, c.near), c.over) << c.what;
+        EXPECT_EQ(segment_over_hull(c.p, c.q, hull, 0.15f, c.before, c.behind), c.over) << c.what;
 }
 
 class CloseRange : public ::testing::Test {
@@ -963,14 +968,18 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
                     hulls.push_back(part_hull(f.parts[part], seen, false, 0.0f));
                 found = {-1, -1};
                 for (const auto &e : held)
-                    for (size_t i = 0; i < hulls.size() && found.first < 0; i++)
-                        if (segment_over_hull(&seen[3 * e.first], &seen[3 * e.second], hulls[i], OWN_VIEW_MARGIN, i < f.head_parts.size() ? 1e9f : OWN_VIEW_NEAR))
+                    for (size_t i = 0; i < hulls.size() && found.first < 0; i++) {
+                        const bool over_head = i < f.head_parts.size();
+                        if (segment_over_hull(&seen[3 * e.first], &seen[3 * e.second], hulls[i], OWN_VIEW_MARGIN,
+                                              over_head ? 1e9f : OWN_VIEW_BEFORE, over_head ? 1e9f : OWN_VIEW_BEHIND))
                             found = {e.first, static_cast<int>(i)};
+                    }
                 if (found.first < 0)
                     continue;
-                ADD_FAILURE() << fighter_name(id) << " key " << key << " seen along (" << look[0] << ", " << look[1]
-                              << ", " << look[2] << "): bone " << f.vertex_bone[found.first] << " over bone "
-                              << f.parts[own[found.second]].bone;
+                ADD_FAILURE() << fighter_name(id) << " key " << key << (key_looks.second.size() == fight.size() ? ", as the fight" : ", as the victory")
+                              << " shows it along (" << look[0] << ", " << look[1] << ", " << look[2] << "): bone "
+                              << f.vertex_bone[found.first] << " over bone " << f.parts[own[found.second]].bone
+                              << (found.second < static_cast<int>(f.head_parts.size()) ? ", its head" : ", a leg");
                 break;
             }
         }
