@@ -82,8 +82,10 @@ void kneel(FigurePose &p, f32 thigh, f32 shin, f32 drop);
 // and what they held crossed the knees. (Below 0 a roll takes a hanging arm out; above the
 // shoulder the same roll brings it in.)
 constexpr f32 ARM_HANG_OUT = -8.0f;   // degrees
-// A hanging hand's turn back, so that what it holds points down and behind its leg (degrees).
-constexpr f32 HANG_HAND_BACK = -35.0f;
+// A hanging hand's turn back, so that what it holds trails down and well behind the legs
+// (degrees): pointed down past the back leg, a sword hung over its calf as the fight's
+// camera sees it, and read as through it.
+constexpr f32 HANG_HAND_BACK = -75.0f;
 void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 // The base poses the moves start from.
