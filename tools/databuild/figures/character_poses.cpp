@@ -662,7 +662,7 @@ struct ArmRest {
 static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
     {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
-    {{0, -8, 5, 0, -30},   {0, -8, 5, 0, -30},    {-30, -8, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
+    {{-25, -8, 5, 0, -30}, {-25, -8, 5, 0, -30},  {-30, -8, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
     {{0, -5, 15, 0, 0},    {0, -5, 15, 0, 0},     {0, -5, 15, 0, 0}},      // REST_LOW: hanging at the side
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
 };
