@@ -462,8 +462,7 @@ static FigurePose pose_time_over()
     FigurePose base = stance();
     lean(base, PART_CHEST, 25);
     lean(base, PART_HEAD, 30);
-    arm_r(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
-    arm_l(base, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+    arms_hang(base, 5, 10);
     kneel(base, 15, -25, 0.6f);
     return base;
 }
@@ -501,8 +500,7 @@ static FigurePose pose_alternating(PoseKind kind, int step, f32 t)
     if (kind == POSE_STUNNED) {
         lean(p, PART_CHEST, 10, 12 * side);
         lean(p, PART_HEAD, 10, 18 * side);
-        arm_r(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
-        arm_l(p, 5, ARM_HANG_OUT, 0, 10, HANG_HAND_BACK);
+        arms_hang(p, 5, 10);
         kneel(p, 20, -30, 0.8f);
         return p;
     }
@@ -693,6 +691,20 @@ static void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &sty
     arm_at_rest(p, weapon_rest(style.second_weapon), hold, chest, true);
 }
 
+// An arm a move leaves hanging as between blows (a kick, a stagger, a fall) holds a spear, a
+// bow, a club or an axe as it hangs at rest, drawn back behind the hip: hung with the sword's
+// hold, a spear held near its middle lay with its butt over the front thigh and its point over
+// the back leg as the fight's camera sees them.
+static void weapons_hung(FigurePose &p, PoseKind kind, const FigureStyle &style)
+{
+    if (style.body != BODY_HUMAN || rest_hold(kind) != HOLD_NONE)
+        return;
+    if (weapon_rest(style.weapon) == REST_HANG && p.hangs[0])
+        arm_at_rest(p, REST_HANG, HOLD_STAND, 0.0f, false);
+    if (weapon_rest(style.second_weapon) == REST_HANG && p.hangs[1])
+        arm_at_rest(p, REST_HANG, HOLD_STAND, 0.0f, true);
+}
+
 // The victory camera starts behind the winner, on the far side from the loser, and swings
 // round toward the arena's front. The win keys turn the winner (the whole figure, about the
 // pelvis) to face the middle of that swing, so the camera, which stays as the fight has it,
@@ -831,6 +843,7 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
         p.heads_shown = FIGHTER_HEAD_COUNT;
     rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
+    weapons_hung(p, kind, style);
     weapon_kick_arms(p, kind, id);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);

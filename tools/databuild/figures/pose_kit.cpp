@@ -147,6 +147,8 @@ FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t)
     out.shift = {a.shift.x + (b.shift.x - a.shift.x) * t, a.shift.y + (b.shift.y - a.shift.y) * t,
                  a.shift.z + (b.shift.z - a.shift.z) * t};
     out.heads_shown = a.heads_shown;
+    for (int side = 0; side < 2; side++)
+        out.hangs[side] = a.hangs[side] && b.hangs[side];
     return out;
 }
 
@@ -184,6 +186,7 @@ void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     turn(p, PART_UPPER_ARM_R, upper, roll, yaw);
     turn(p, PART_FOREARM_R, fore);
     turn(p, PART_HAND_R, hand);
+    p.hangs[0] = false;
 }
 
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
@@ -191,18 +194,29 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     turn(p, PART_UPPER_ARM_L, upper, roll, yaw);
     turn(p, PART_FOREARM_L, fore);
     turn(p, PART_HAND_L, hand);
+    p.hangs[1] = false;
+}
+
+void arms_hang(FigurePose &p, f32 upper, f32 fore)
+{
+    arm_r(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+    arm_l(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+    p.hangs[0] = p.hangs[1] = true;
 }
 
 // Between blows the free hands hang by the hips, the forearms a little raised: fists held up
 // before the chest stood in the chest of an opponent come as close as the push-apart allows.
-// The fists turn back, so that what a hanging hand holds points down and behind (turned on
-// with the forearm, a blade or a club went down through its bearer's thigh).
+// The arms hang a little back and the fists turn back, so that what a hanging hand holds
+// trails down and behind the legs (turned on with the forearm, a blade or a club went down
+// through its bearer's thigh; hung from beside the hip, a spear held near its middle lay across
+// both legs as the fight's camera sees them). Degrees.
+constexpr f32 STANCE_ARMS_BACK = -25.0f;
+
 FigurePose stance()
 {
     FigurePose p = {};
     lean(p, PART_CHEST, 5);
-    arm_r(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
-    arm_l(p, 0, ARM_HANG_OUT, 0, 20, HANG_HAND_BACK);
+    arms_hang(p, STANCE_ARMS_BACK, 20);
     legs(p, 15, -15, -10, -5);
     p.shift = {0, 0, -0.3f};
     return p;
