@@ -106,7 +106,7 @@ struct FigurePose {
     MeshPoint shift;
     f32 heads_shown;      // the Hydra: heads from this number on are shrunk away
     f32 heads_grown;      // the Hydra in a picture: its heads' size over their own (0: their own)
-    bool hangs[2];        // the right, the left arm hangs by the hip as between blows
+    u8 hangs[2];          // how the right, the left arm hangs between blows (pose_kit.h's ArmHang)
 };
 
 // Writes every posed key of the character's skeleton from its key-frame table.

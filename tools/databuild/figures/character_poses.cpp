@@ -72,7 +72,7 @@ struct AttackPoses {
 static AttackPoses attack_chop(FigurePose base)
 {
     AttackPoses a = {base, base, base, base};
-    arm_r(a.wind, 165, 5, 0, 40, 20);
+    arm_r(a.wind, 165, 5, 0, 40, 65);
     lean(a.strike_from, PART_CHEST, 10);
     arm_r(a.strike_from, 110, 0, 0, 15, -10);
     lean(a.strike_to, PART_CHEST, 20);
@@ -660,7 +660,7 @@ struct ArmRest {
 static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
     {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
-    {{-25, -8, 5, 0, -30}, {-25, -8, 5, 0, -30},  {-30, -8, 0, 0, -60}},   // REST_HANG: low behind, level in a crouch
+    {{-35, -8, 5, 0, -40}, {-35, -8, 5, 0, -40},  {-50, -8, 0, 0, -50}},   // REST_HANG: low behind, level in a crouch
     {{0, -5, 15, 0, 0},    {0, -5, 15, 0, 0},     {0, -5, 15, 0, 0}},      // REST_LOW: hanging at the side
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
 };
@@ -699,10 +699,9 @@ static void weapons_hung(FigurePose &p, PoseKind kind, const FigureStyle &style)
 {
     if (style.body != BODY_HUMAN || rest_hold(kind) != HOLD_NONE)
         return;
-    if (weapon_rest(style.weapon) == REST_HANG && p.hangs[0])
-        arm_at_rest(p, REST_HANG, HOLD_STAND, 0.0f, false);
-    if (weapon_rest(style.second_weapon) == REST_HANG && p.hangs[1])
-        arm_at_rest(p, REST_HANG, HOLD_STAND, 0.0f, true);
+    for (int side = 0; side < 2; side++)
+        if (weapon_rest(side ? style.second_weapon : style.weapon) == REST_HANG && p.hangs[side] != ARM_POSED)
+            arm_at_rest(p, REST_HANG, p.hangs[side] == ARM_TRAILING ? HOLD_CROUCH : HOLD_STAND, 0.0f, side != 0);
 }
 
 // The victory camera starts behind the winner, on the far side from the loser, and swings

@@ -148,7 +148,7 @@ FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t)
                  a.shift.z + (b.shift.z - a.shift.z) * t};
     out.heads_shown = a.heads_shown;
     for (int side = 0; side < 2; side++)
-        out.hangs[side] = a.hangs[side] && b.hangs[side];
+        out.hangs[side] = a.hangs[side] == b.hangs[side] ? a.hangs[side] : ARM_POSED;
     return out;
 }
 
@@ -186,7 +186,7 @@ void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     turn(p, PART_UPPER_ARM_R, upper, roll, yaw);
     turn(p, PART_FOREARM_R, fore);
     turn(p, PART_HAND_R, hand);
-    p.hangs[0] = false;
+    p.hangs[0] = ARM_POSED;
 }
 
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
@@ -194,14 +194,14 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     turn(p, PART_UPPER_ARM_L, upper, roll, yaw);
     turn(p, PART_FOREARM_L, fore);
     turn(p, PART_HAND_L, hand);
-    p.hangs[1] = false;
+    p.hangs[1] = ARM_POSED;
 }
 
 void arms_hang(FigurePose &p, f32 upper, f32 fore)
 {
     arm_r(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
     arm_l(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
-    p.hangs[0] = p.hangs[1] = true;
+    p.hangs[0] = p.hangs[1] = ARM_HANGING;
 }
 
 // Between blows the free hands hang by the hips, the forearms a little raised: fists held up
@@ -236,6 +236,7 @@ FigurePose crouch()
     lean(p, PART_CHEST, 15);
     arm_r(p, CROUCH_ARMS_BACK, ARM_HANG_OUT, 0, 0, CROUCH_HANDS_BACK);
     arm_l(p, CROUCH_ARMS_BACK, ARM_HANG_OUT, 0, 0, CROUCH_HANDS_BACK);
+    p.hangs[0] = p.hangs[1] = ARM_TRAILING;
     kneel(p, 65, -115, 4.2f);
     turn(p, PART_THIGH_R, 65, 0, CROUCH_KNEE_SPREAD);
     turn(p, PART_THIGH_L, 65, 0, -CROUCH_KNEE_SPREAD);

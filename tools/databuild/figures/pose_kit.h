@@ -88,9 +88,14 @@ constexpr f32 ARM_HANG_OUT = -8.0f;   // degrees
 constexpr f32 HANG_HAND_BACK = -75.0f;
 void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
-// Both arms hanging by the hips as between blows, a little out, the fists turned back; the
-// pose remembers it (FigurePose::hangs) until an arm is posed otherwise, so that a hanging hand
-// can hold its weapon its own way.
+// How an arm hangs between blows: a pose remembers it (FigurePose::hangs) until the arm is
+// posed otherwise, so that a hanging hand can hold its weapon its own way.
+enum ArmHang : u8 {
+    ARM_POSED,       // as its move poses it
+    ARM_HANGING,     // by the hip, standing
+    ARM_TRAILING     // back, crouched
+};
+// Both arms hanging by the hips as between blows, a little out, the fists turned back.
 void arms_hang(FigurePose &p, f32 upper, f32 fore);
 // The base poses the moves start from.
 FigurePose stance();
