@@ -178,14 +178,16 @@ constexpr f32 KICK_WEAPON_FOREARM = 20.0f, KICK_WEAPON_HAND = 5.0f;
 
 // The sweep's arms go out from the sides, up off the floor: trailed behind at the hips, what
 // they held stood in the sweeping leg as it swung round. Degrees.
-constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f;
+// The fists hold what they hold out level before them: pointed on down from the arms, or back,
+// it lay over the sweeping leg or the thighs as the fight's camera sees them.
+constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f, SWEEP_HANDS_UP = 40.0f;
 
 static AttackPoses attack_sweep()
 {
     FigurePose base = crouch();
     kneel(base, 75, -125, 5.0f);
-    arm_r(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
-    arm_l(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, 0);
+    arm_r(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, SWEEP_HANDS_UP);
+    arm_l(base, SWEEP_ARMS_UP, SWEEP_ARMS_OUT, 0, 0, SWEEP_HANDS_UP);
     AttackPoses a = {base, base, base, base};
     turn(a.wind, PART_THIGH_R, 80, 0, 60);
     turn(a.wind, PART_SHIN_R, -20);
@@ -278,7 +280,7 @@ static FigurePose pose_dash(PoseKind kind, f32 t)
     FigurePose base = stance();
     f32 d = kind == POSE_DASH ? 1.0f : -1.0f;
     lean(base, PART_CHEST, 22 * d);
-    arm_r(base, 25 - 45 * d, ARM_HANG_OUT, 0, 50, 20);
+    arm_hang(base, false, 25 - 45 * d, 50);
     FigurePose stride[2] = {base, base};
     legs(stride[0], 50 * d, -40, -35 * d, -30);
     legs(stride[1], -30 * d, -40, 45 * d, -30);
@@ -661,7 +663,7 @@ static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
     {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
     {{-35, -8, 5, 0, -40}, {-35, -8, 5, 0, -40},  {-50, -8, 0, 0, -50}},   // REST_HANG: low behind, level in a crouch
-    {{0, -5, 15, 0, 0},    {0, -5, 15, 0, 0},     {0, -5, 15, 0, 0}},      // REST_LOW: hanging at the side
+    {{-35, -8, 5, 0, -40}, {-35, -8, 5, 0, -40},  {-50, -8, 0, 0, -50}},   // REST_LOW: as REST_HANG
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
 };
 
@@ -679,14 +681,20 @@ static void arm_at_rest(FigurePose &p, WeaponRest rest, RestHold hold, f32 chest
     }
 }
 
+// How far the chest is bowed forward, degrees.
+static f32 chest_bowed(const FigurePose &p)
+{
+    FigurePose degree = {};
+    lean(degree, PART_CHEST, 1.0f);
+    return p.part[PART_CHEST].ax / degree.part[PART_CHEST].ax;
+}
+
 static void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &style)
 {
     RestHold hold = rest_hold(kind);
     if (style.body != BODY_HUMAN || hold == HOLD_NONE)
         return;
-    FigurePose degree = {};
-    lean(degree, PART_CHEST, 1.0f);
-    f32 chest = p.part[PART_CHEST].ax / degree.part[PART_CHEST].ax;   // degrees bowed forward
+    const f32 chest = chest_bowed(p);
     arm_at_rest(p, weapon_rest(style.weapon), hold, chest, false);
     arm_at_rest(p, weapon_rest(style.second_weapon), hold, chest, true);
 }
@@ -700,8 +708,9 @@ static void weapons_hung(FigurePose &p, PoseKind kind, const FigureStyle &style)
     if (style.body != BODY_HUMAN || rest_hold(kind) != HOLD_NONE)
         return;
     for (int side = 0; side < 2; side++)
-        if (weapon_rest(side ? style.second_weapon : style.weapon) == REST_HANG && p.hangs[side] != ARM_POSED)
-            arm_at_rest(p, REST_HANG, p.hangs[side] == ARM_TRAILING ? HOLD_CROUCH : HOLD_STAND, 0.0f, side != 0);
+        if (weapon_rest(side ? style.second_weapon : style.weapon) >= REST_HANG &&
+            weapon_rest(side ? style.second_weapon : style.weapon) <= REST_LOW && p.hangs[side] != ARM_POSED)
+            arm_at_rest(p, REST_HANG, p.hangs[side] == ARM_TRAILING ? HOLD_CROUCH : HOLD_STAND, chest_bowed(p), side != 0);
 }
 
 // The victory camera starts behind the winner, on the far side from the loser, and swings

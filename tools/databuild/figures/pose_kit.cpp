@@ -197,11 +197,19 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     p.hangs[1] = ARM_POSED;
 }
 
+void arm_hang(FigurePose &p, bool left, f32 upper, f32 fore)
+{
+    if (left)
+        arm_l(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+    else
+        arm_r(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+    p.hangs[left] = ARM_HANGING;
+}
+
 void arms_hang(FigurePose &p, f32 upper, f32 fore)
 {
-    arm_r(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
-    arm_l(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
-    p.hangs[0] = p.hangs[1] = ARM_HANGING;
+    arm_hang(p, false, upper, fore);
+    arm_hang(p, true, upper, fore);
 }
 
 // Between blows the free hands hang by the hips, the forearms a little raised: fists held up

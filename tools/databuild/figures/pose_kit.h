@@ -95,7 +95,8 @@ enum ArmHang : u8 {
     ARM_HANGING,     // by the hip, standing
     ARM_TRAILING     // back, crouched
 };
-// Both arms hanging by the hips as between blows, a little out, the fists turned back.
+// An arm (or both) hanging by the hip as between blows, a little out, the fist turned back.
+void arm_hang(FigurePose &p, bool left, f32 upper, f32 fore);
 void arms_hang(FigurePose &p, f32 upper, f32 fore);
 // The base poses the moves start from.
 FigurePose stance();
