@@ -2,6 +2,8 @@
 // throws and knock-out as a beast's, on her belly or low on her four legs, wings spread.
 #include "tools/databuild/figures/pose_kit.h"
 
+#include <algorithm>
+
 // How far her crouch sits back from her x (units of a 20-unit figure).
 constexpr f32 SPHINX_CROUCH_BACK = 0.8f;
 // How far her whole body stands back from her x between blows: her breast, her face and her
@@ -82,6 +84,42 @@ static void sphinx_reared(FigurePose &p, PoseKind kind)
     p = reared;
 }
 
+// A foreleg is no arm: she cannot lift a paw over her head as a man lifts his fist. Wound up
+// as a man winds up an overhead blow or a cast, the paw stood its claws over her own face as
+// the fight's camera sees her from the side. In her blows a foreleg rises no higher than the
+// rise before her, and the paw points up no further back than the reach (the upper leg's and
+// the forearm's pitch together), the forearm giving way first: the paw is raised before her
+// face and swipes down from there. Degrees.
+constexpr f32 SPHINX_PAW_RISE = 125.0f;
+constexpr f32 SPHINX_PAW_REACH = 140.0f;
+
+static void paw_kept_low(FigurePose &p, FigurePart upper, FigurePart fore)
+{
+    FigurePose degree = {};
+    turn(degree, upper, 1.0f);
+    turn(degree, fore, 1.0f);
+    const f32 upper_pitch = std::min(p.part[upper].ax / degree.part[upper].ax, SPHINX_PAW_RISE);
+    const f32 fore_pitch = std::min(p.part[fore].ax / degree.part[fore].ax, SPHINX_PAW_REACH - upper_pitch);
+    p.part[upper].ax = upper_pitch * degree.part[upper].ax;
+    p.part[fore].ax = fore_pitch * degree.part[fore].ax;
+}
+
+// In the air the forelegs that strike no blow reach forward and down as a leaping cat's, the
+// paws below her breast: tucked up to the breast as a man draws up his fists to jump, they
+// covered her face from the side. Both in her jump; in her blows from the air and her leap the
+// left, the right striking (in her kick from the air the left strikes as her leg, the right
+// reaches). Degrees: the upper leg, the forearm, the paw.
+constexpr f32 SPHINX_LEAP_UPPER = 45.0f, SPHINX_LEAP_FORE = 20.0f, SPHINX_LEAP_PAW = -20.0f;
+
+static void sphinx_leaping_forelegs(FigurePose &p, PoseKind kind)
+{
+    const bool both = kind == POSE_JUMP;
+    if (both || kind == POSE_KICK_AIR)
+        arm_r(p, SPHINX_LEAP_UPPER, SPHINX_FORELEGS_IN, 0, SPHINX_LEAP_FORE, SPHINX_LEAP_PAW);
+    if (both || kind == POSE_CHOP_AIR || kind == POSE_SLASH_AIR || kind == POSE_LEAP)
+        arm_l(p, SPHINX_LEAP_UPPER, SPHINX_FORELEGS_IN, 0, SPHINX_LEAP_FORE, SPHINX_LEAP_PAW);
+}
+
 // The Sphinx crouches as a cat does, her chest held level and her haunches sunk back (a
 // chest bowed forward as a man's stood her breast in the knees of an opponent crouching
 // close), and kicks with her left front paw rather than a hind leg.
@@ -103,6 +141,11 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
     }
     if (pose_is_attack(kind) && !pose_is_kick(kind))
         lean(p, PART_HEAD, SPHINX_BLOW_HEAD);
+    sphinx_leaping_forelegs(p, kind);
+    if (pose_is_attack(kind)) {
+        paw_kept_low(p, PART_UPPER_ARM_R, PART_FOREARM_R);
+        paw_kept_low(p, PART_UPPER_ARM_L, PART_FOREARM_L);
+    }
     if (!pose_is_kick(kind))
         return;
     p.part[PART_UPPER_ARM_L] = p.part[PART_THIGH_R];
