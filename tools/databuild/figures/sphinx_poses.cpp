@@ -89,19 +89,24 @@ static void sphinx_reared(FigurePose &p, PoseKind kind)
 // the fight's camera sees her from the side. In her blows a foreleg rises no higher than the
 // rise before her, and the paw points up no further back than the reach (the upper leg's and
 // the forearm's pitch together), the forearm giving way first: the paw is raised before her
-// face and swipes down from there. Degrees.
+// face and swipes down from there; the paw itself bends up no further than the paw's turn (a
+// man's wind-up turns his fist back to lay his weapon level behind his head). Degrees.
 constexpr f32 SPHINX_PAW_RISE = 125.0f;
 constexpr f32 SPHINX_PAW_REACH = 140.0f;
+constexpr f32 SPHINX_PAW_TURN = 20.0f;
 
-static void paw_kept_low(FigurePose &p, FigurePart upper, FigurePart fore)
+static void paw_kept_low(FigurePose &p, FigurePart upper, FigurePart fore, FigurePart paw)
 {
     FigurePose degree = {};
     turn(degree, upper, 1.0f);
     turn(degree, fore, 1.0f);
+    turn(degree, paw, 1.0f);
     const f32 upper_pitch = std::min(p.part[upper].ax / degree.part[upper].ax, SPHINX_PAW_RISE);
     const f32 fore_pitch = std::min(p.part[fore].ax / degree.part[fore].ax, SPHINX_PAW_REACH - upper_pitch);
+    const f32 paw_pitch = std::min(p.part[paw].ax / degree.part[paw].ax, SPHINX_PAW_TURN);
     p.part[upper].ax = upper_pitch * degree.part[upper].ax;
     p.part[fore].ax = fore_pitch * degree.part[fore].ax;
+    p.part[paw].ax = paw_pitch * degree.part[paw].ax;
 }
 
 // In the air the forelegs that strike no blow reach forward and down as a leaping cat's, the
@@ -143,8 +148,8 @@ void sphinx_adapt(FigurePose &p, PoseKind kind)
         lean(p, PART_HEAD, SPHINX_BLOW_HEAD);
     sphinx_leaping_forelegs(p, kind);
     if (pose_is_attack(kind)) {
-        paw_kept_low(p, PART_UPPER_ARM_R, PART_FOREARM_R);
-        paw_kept_low(p, PART_UPPER_ARM_L, PART_FOREARM_L);
+        paw_kept_low(p, PART_UPPER_ARM_R, PART_FOREARM_R, PART_HAND_R);
+        paw_kept_low(p, PART_UPPER_ARM_L, PART_FOREARM_L, PART_HAND_L);
     }
     if (!pose_is_kick(kind))
         return;
