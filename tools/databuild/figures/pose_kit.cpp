@@ -272,7 +272,7 @@ FigurePose guard(FigurePose p)
 
 // Out from the sides (a roll below 0 takes a hanging arm out): rolled in, the hands lay on the
 // belly and the weapons over the knees.
-constexpr f32 LYING_ARMS_OUT = -15.0f;
+constexpr f32 LYING_ARMS_OUT = -55.0f;
 constexpr f32 LYING_FOREARM_TWIST = 90.0f;
 constexpr f32 LYING_HAND_TWIST = 90.0f;
 
