@@ -28,10 +28,12 @@ static const FigureShape ares_shapes[] = {
     {PART_SHIN_R,    SHAPE_CONE, PART_SHIN_R,    {0, -0.1f, 0.3f},       PART_FOOT_R,    {0, -0.1f, 0.5f},     {0.85f, 0.55f, 0},     0,     MAT_BRONZE,  SHAPE_MIRROR},
     {PART_SHIN_R,    SHAPE_BALL, PART_SHIN_R,    {0, -0.35f, 0.1f},      PART_SHIN_R,    {0, 0, 0},            {0.6f, 0.5f, 0.55f},   0,     MAT_BRONZE,  SHAPE_MIRROR},
     {PART_FOOT_R,    SHAPE_BOX,  PART_FOOT_R,    {0, -0.65f, -0.88f},    PART_FOOT_R,    {0, 0, 0},            {0.5f, 1.12f, 0.16f},  0.6f,  MAT_LEATHER, SHAPE_MIRROR},
-    // The spear: a long ash shaft above and below the hand, a bronze head and butt-spike.
-    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 5.0f},           AT_WEAPON_TIP,  {0, 0, 1.7f},         {0.17f, 0.15f, 0},     0,     MAT_WOOD,    0},
+    // The spear: a long ash shaft held two hands from its bronze butt-spike, and its head (a
+    // butt running on up past the fist lay over his head raised, and over his legs hung low,
+    // as the fight's camera sees him).
+    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 3.3f},           AT_WEAPON_TIP,  {0, 0, 1.7f},         {0.17f, 0.15f, 0},     0,     MAT_WOOD,    0},
     {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_TIP,  {0, 0, 1.9f},           AT_WEAPON_TIP,  {0, 0, 0},            {0.42f, 0.04f, 0.25f}, 0,     MAT_BRONZE,  0},
-    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 5.0f},           AT_WEAPON_BASE, {0, 0, 5.6f},         {0.16f, 0.05f, 0},     0,     MAT_BRONZE,  0},
+    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 3.3f},           AT_WEAPON_BASE, {0, 0, 3.9f},         {0.16f, 0.05f, 0},     0,     MAT_BRONZE,  0},
 };
 
 const FigureLook look_ares = {

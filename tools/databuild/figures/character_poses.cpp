@@ -85,11 +85,16 @@ static AttackPoses attack_chop(FigurePose base)
     return a;
 }
 
+// The thrust winds up from the hip, the elbow drawn back and the weapon level under the arm:
+// drawn back by the shoulder, a spear held near its middle ran its butt across its bearer's
+// head as the fight's camera sees it. Degrees.
+constexpr f32 THRUST_WIND_ELBOW = -30.0f, THRUST_WIND_FORE = 100.0f, THRUST_WIND_HAND = 20.0f;
+
 static AttackPoses attack_thrust()
 {
     FigurePose base = stance();
     AttackPoses a = {base, base, base, base};
-    arm_r(a.wind, 70, 30, 0, 90, -70);
+    arm_r(a.wind, THRUST_WIND_ELBOW, 30, 0, THRUST_WIND_FORE, THRUST_WIND_HAND);
     lean(a.wind, PART_CHEST, 10, 0, 25);
     for (FigurePose *p : {&a.strike_from, &a.strike_to}) {
         arm_r(*p, 88, 0, 0, 20, 0);
@@ -120,16 +125,17 @@ static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
     return a;
 }
 
-// The rising blow winds up low with the weapon out from the hip: rolled in before the thighs,
-// a spear went through the knelt legs. Degrees (below 0 out).
-constexpr f32 RISING_WIND_OUT = -20.0f;
+// The rising blow winds up low with the weapon out from the hip and trailing back: rolled in
+// before the thighs, a spear went through the knelt legs, and pointed down before them it lay
+// over the front leg as the fight's camera sees it. Degrees (below 0 out).
+constexpr f32 RISING_WIND_OUT = -20.0f, RISING_WIND_HAND = -60.0f;
 
 static AttackPoses attack_rising()
 {
     FigurePose low = stance();
     kneel(low, 35, -50, 1.5f);
     AttackPoses a = {low, stance(), stance(), stance()};
-    arm_r(a.wind, 15, RISING_WIND_OUT, 0, 10, 20);
+    arm_r(a.wind, 15, RISING_WIND_OUT, 0, 10, RISING_WIND_HAND);
     lean(a.wind, PART_CHEST, 20);
     arm_r(a.strike_from, 95, 0, 0, 0, 0);
     arm_r(a.strike_to, 160, 0, 0, 0, 0);

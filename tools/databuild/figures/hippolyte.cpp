@@ -21,10 +21,11 @@ static const FigureShape hippolyte_shapes[] = {
     {PART_FOREARM_R, SHAPE_CONE, PART_HAND_R,    {0, 0, 1.5f},           PART_HAND_R,    {0, 0, 0.1f},         {0.52f, 0.42f, 0},     0,     MAT_GOLD,    SHAPE_MIRROR},
     {PART_SHIN_R,    SHAPE_CONE, PART_SHIN_R,    {0, -0.1f, -0.2f},      PART_FOOT_R,    {0, -0.1f, 0.5f},     {0.72f, 0.5f, 0},      0,     MAT_BRONZE,  SHAPE_MIRROR},
     {PART_FOOT_R,    SHAPE_BOX,  PART_FOOT_R,    {0, -0.6f, -0.88f},     PART_FOOT_R,    {0, 0, 0},            {0.44f, 1.02f, 0.15f}, 0.6f,  MAT_LEATHER, SHAPE_MIRROR},
-    // The spear: held near its middle, the shaft runs up past her shoulder.
-    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 6.0f},           AT_WEAPON_TIP,  {0, 0, 1.6f},         {0.16f, 0.14f, 0},     0,     MAT_WOOD,    0},
+    // The spear: held two hands from its butt (a butt running on up past the fist lay over her
+    // head raised, and over her legs hung low, as the fight's camera sees her).
+    {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_BASE, {0, 0, 3.6f},           AT_WEAPON_TIP,  {0, 0, 1.6f},         {0.16f, 0.14f, 0},     0,     MAT_WOOD,    0},
     {PART_HAND_R,    SHAPE_LIMB, AT_WEAPON_TIP,  {0, 0, 1.8f},           AT_WEAPON_TIP,  {0, 0, 0},            {0.38f, 0.04f, 0.25f}, 0,     MAT_BRONZE,  0},
-    {PART_HAND_R,    SHAPE_BALL, AT_WEAPON_BASE, {0, 0, 6.1f},           AT_WEAPON_BASE, {0, 0, 0},            {0.2f, 0.2f, 0.3f},    0,     MAT_BRONZE,  0},
+    {PART_HAND_R,    SHAPE_BALL, AT_WEAPON_BASE, {0, 0, 3.7f},           AT_WEAPON_BASE, {0, 0, 0},            {0.2f, 0.2f, 0.3f},    0,     MAT_BRONZE,  0},
 };
 
 const FigureLook look_hippolyte = {
