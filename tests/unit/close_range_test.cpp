@@ -948,8 +948,10 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
         std::map<int, std::vector<std::array<f32, 3>>> looks;
         for (const auto &seen : victory_looks(id))
             looks[seen.first].push_back(seen.second);
+        // Key 0 is never shown as the file holds it: each new action first captures the pose
+        // it starts from into key 0.
         for (int key : figure_every_key(character_modules[id]->sequence))
-            if (!looks.count(key))
+            if (key != 0 && !looks.count(key))
                 looks[key] = fight;
         for (const auto &key_looks : looks) {
             const int key = key_looks.first;

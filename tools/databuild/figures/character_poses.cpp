@@ -281,12 +281,17 @@ static AttackPoses attack_poses(PoseKind kind)
 // Each runs from t = 0 (the move's first key) to 1 (its last).
 
 // A dash forward or back: leaning into it, the legs striding once.
+constexpr f32 DASH_BACK_HAND = -40.0f;   // degrees
 static FigurePose pose_dash(PoseKind kind, f32 t)
 {
     FigurePose base = stance();
     f32 d = kind == POSE_DASH ? 1.0f : -1.0f;
     lean(base, PART_CHEST, 22 * d);
     arm_hang(base, false, 25 - 45 * d, 50);
+    // Dashing back, the free fist turns what it holds up behind: trailed down as between
+    // blows, a blade lay along the leg striding back as the fight's camera sees it.
+    if (d < 0)
+        turn(base, PART_HAND_L, HANG_HAND_BACK + DASH_BACK_HAND);
     FigurePose stride[2] = {base, base};
     legs(stride[0], 50 * d, -40, -35 * d, -30);
     legs(stride[1], -30 * d, -40, 45 * d, -30);
