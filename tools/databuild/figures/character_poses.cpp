@@ -186,7 +186,7 @@ constexpr f32 KICK_WEAPON_FOREARM = 20.0f, KICK_WEAPON_HAND = 5.0f;
 // they held stood in the sweeping leg as it swung round. Degrees.
 // The fists hold what they hold out level before them: pointed on down from the arms, or back,
 // it lay over the sweeping leg or the thighs as the fight's camera sees them.
-constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f, SWEEP_HANDS_UP = 40.0f;
+constexpr f32 SWEEP_ARMS_OUT = -40.0f, SWEEP_ARMS_UP = 50.0f, SWEEP_HANDS_UP = 70.0f;
 
 static AttackPoses attack_sweep()
 {
@@ -254,6 +254,10 @@ static AttackPoses attack_leap()
     return a;
 }
 
+// The blow swung from the air swings level: swung lower, the weapon lay over the tucked legs
+// as the fight's camera sees them. Degrees.
+constexpr f32 SLASH_AIR_PITCH = 80.0f;
+
 static AttackPoses attack_poses(PoseKind kind)
 {
     switch (kind) {
@@ -265,7 +269,7 @@ static AttackPoses attack_poses(PoseKind kind)
     case POSE_BACKSLASH: return attack_slash(stance(), 70, -1);
     case POSE_RISING: return attack_rising();
     case POSE_SLASH_CROUCH: return attack_slash(crouch(), 70, 1);
-    case POSE_SLASH_AIR: return attack_slash(tuck(), 60, 1);
+    case POSE_SLASH_AIR: return attack_slash(tuck(), SLASH_AIR_PITCH, 1);
     case POSE_KICK: return attack_kick(stance(), 85, 90, -10, 1.5f, 20, true);
     case POSE_KICK_HIGH: return attack_kick(stance(), 95, 110, 0, 2.5f, 30, true);
     case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 85, 0, 1.0f, 5, false);
@@ -832,10 +836,12 @@ static void lying_lift(FigurePose &p, const FigureStyle &style)
 }
 
 // One whose kicks strike with its weapon kicks with its arms hung as they always hung, the
-// fists turned on with the forearms, so that the weapon's points stand where its kicks reach.
-static void weapon_kick_arms(FigurePose &p, PoseKind kind, int id)
+// fists turned on with the forearms, so that the weapon's points stand where its kicks reach
+// while they strike; wound up and following through, the weapon hangs as between blows (held
+// so through the whole kick, a club lay over its bearer's legs as the fight's camera sees them).
+static void weapon_kick_arms(FigurePose &p, PoseKind kind, int id, const PosedMove &m, int k)
 {
-    if (!hit_kicks_with_weapon(id) || !pose_is_kick(kind) || kind == POSE_KICK_AIR)
+    if (!hit_kicks_with_weapon(id) || !pose_is_kick(kind) || kind == POSE_KICK_AIR || k < m.a0 || k > m.a1)
         return;
     arm_r(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
     arm_l(p, 0, ARM_HANG_OUT, 0, KICK_WEAPON_FOREARM, KICK_WEAPON_HAND);
@@ -863,7 +869,7 @@ static void pose_key(FigureRig *rig, int id, std::vector<bool> &posed, const Pos
     rest_stoop(p, id, kind);
     weapons_at_rest(p, kind, style);
     weapons_hung(p, kind, style);
-    weapon_kick_arms(p, kind, id);
+    weapon_kick_arms(p, kind, id, m, k);
     if (style.body == BODY_HUMAN)
         lying_lift(p, style);
     figure_write_pose(rig, key, p, style.height / FIGURE_HEIGHT);

@@ -236,7 +236,7 @@ constexpr f32 CROUCH_KNEE_SPREAD = 50.0f;
 
 // Crouched, the hanging arms go back with the fists, so that what they hold trails level
 // behind (hung down from the hips, a spear or a bow went through the bent legs).
-constexpr f32 CROUCH_ARMS_BACK = -30.0f, CROUCH_HANDS_BACK = -90.0f;   // degrees
+constexpr f32 CROUCH_ARMS_BACK = -30.0f, CROUCH_HANDS_BACK = -60.0f;   // degrees
 
 FigurePose crouch()
 {
