@@ -109,17 +109,24 @@ static AttackPoses attack_thrust()
     return a;
 }
 
-// A horizontal sweep; dir 1 from the figure's right across to its left, -1 back.
-static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir)
+// A horizontal sweep; dir 1 from the figure's right across to its left, -1 back. Wound up or
+// following through with the arm turned across to the figure's left, the fist holds the weapon
+// up with the swing (let hang from it, a great axe lay over its bearer's thigh as the fight's
+// camera sees it; held up so on the other side, it rose over the head). Swung from the air,
+// the legs tucked up far below, it follows through as it hangs: held up, a club rose over the
+// head. Degrees.
+constexpr f32 SLASH_HAND_UP = 30.0f;
+
+static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir, f32 hand_up = SLASH_HAND_UP)
 {
     AttackPoses a = {base, base, base, base};
-    arm_r(a.wind, pitch - 10, 0, 55 * dir, 20, -20);
+    arm_r(a.wind, pitch - 10, 0, 55 * dir, 20, dir < 0 ? hand_up - 20 : -20);
     lean(a.wind, PART_CHEST, 10, 0, 35 * dir);
     arm_r(a.strike_from, pitch, 0, 20 * dir, 0, -10);
     lean(a.strike_from, PART_CHEST, 10, 0, 10 * dir);
     arm_r(a.strike_to, pitch, 0, -30 * dir, 0, -10);
     lean(a.strike_to, PART_CHEST, 10, 0, -30 * dir);
-    arm_r(a.follow, pitch - 15, 0, -50 * dir, 30, 0);
+    arm_r(a.follow, pitch - 15, 0, -50 * dir, 30, dir > 0 ? hand_up : 0);
     lean(a.follow, PART_CHEST, 10, 0, -35 * dir);
     a.strike_from.shift.y = a.strike_to.shift.y = -1.0f;
     return a;
@@ -269,7 +276,7 @@ static AttackPoses attack_poses(PoseKind kind)
     case POSE_BACKSLASH: return attack_slash(stance(), 70, -1);
     case POSE_RISING: return attack_rising();
     case POSE_SLASH_CROUCH: return attack_slash(crouch(), 70, 1);
-    case POSE_SLASH_AIR: return attack_slash(tuck(), SLASH_AIR_PITCH, 1);
+    case POSE_SLASH_AIR: return attack_slash(tuck(), SLASH_AIR_PITCH, 1, 0.0f);
     case POSE_KICK: return attack_kick(stance(), 85, 90, -10, 1.5f, 20, true);
     case POSE_KICK_HIGH: return attack_kick(stance(), 95, 110, 0, 2.5f, 30, true);
     case POSE_KICK_CROUCH: return attack_kick(crouch(), 40, 85, 0, 1.0f, 5, false);
