@@ -924,9 +924,11 @@ static std::vector<std::pair<int, std::array<f32, 3>>> victory_looks(int id)
 // the fight's camera at the closest distance against every opponent, the victory camera
 // through its spiral for the win keys. A club, a spear or a bow hung from a fist turned on with
 // the forearm went down through its bearer's legs stunned, landing and crouched; Jason's lower
-// sword, swung hard, passed beside his front leg yet down through it on the screen; a sword
-// held up crossed his face at "YOU WIN!", and crouched against Polyphemus, as the camera looks
-// down on the giant's fight, his upright blade reached his chin.
+// sword, swung hard, passed 2 to 3 units before his front leg yet down through it on the
+// screen, and later trailed over his back calf; a sword held up crossed his face at "YOU WIN!",
+// and crouched against Polyphemus, as the camera looks down on the giant's fight, his upright
+// blade reached his chin; a spear held near its middle laid its butt over its bearer's head
+// raised and over the thighs hung low.
 TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
 {
     const CameraGlobals kept = camera_globals_keep();
@@ -948,6 +950,9 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
         std::map<int, std::vector<std::array<f32, 3>>> looks;
         for (const auto &seen : victory_looks(id))
             looks[seen.first].push_back(seen.second);
+        std::set<int> victory_keys;
+        for (const auto &key_looks : looks)
+            victory_keys.insert(key_looks.first);
         // Key 0 is never shown as the file holds it: each new action first captures the pose
         // it starts from into key 0.
         for (int key : figure_every_key(character_modules[id]->sequence))
@@ -978,7 +983,7 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
                     }
                 if (found.first < 0)
                     continue;
-                ADD_FAILURE() << fighter_name(id) << " key " << key << (key_looks.second.size() == fight.size() ? ", as the fight" : ", as the victory")
+                ADD_FAILURE() << fighter_name(id) << " key " << key << (victory_keys.count(key) ? ", as the victory" : ", as the fight")
                               << " shows it along (" << look[0] << ", " << look[1] << ", " << look[2] << "): bone "
                               << f.vertex_bone[found.first] << " over bone " << f.parts[own[found.second]].bone
                               << (found.second < static_cast<int>(f.head_parts.size()) ? ", its head" : ", a leg");
