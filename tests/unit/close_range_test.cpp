@@ -51,6 +51,9 @@ constexpr f32 OWN_VIEW_MARGIN = 0.4f;
 // any depth.
 constexpr f32 OWN_VIEW_BEFORE = 3.0f;
 constexpr f32 OWN_VIEW_BEHIND = 0.5f;
+// How far off the head's outline, world units, a weapon must stay as the camera sees it: a
+// blade's point held just before the nose reads as touching it.
+static const f32 OWN_VIEW_HEAD_CLEAR = getenv("HC") ? atof(getenv("HC")) : 0.5f;
 // Rest poses a fighter shows while the other walks up to it.
 static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
@@ -977,7 +980,8 @@ TEST_F(CloseRange, NoFighterCarriesItsWeaponThroughItsOwnHeadOrLegsInAnyKey)
                 for (const auto &e : held)
                     for (size_t i = 0; i < hulls.size() && found.first < 0; i++) {
                         const bool over_head = i < f.head_parts.size();
-                        if (segment_over_hull(&seen[3 * e.first], &seen[3 * e.second], hulls[i], OWN_VIEW_MARGIN,
+                        if (segment_over_hull(&seen[3 * e.first], &seen[3 * e.second], hulls[i],
+                                              over_head ? -OWN_VIEW_HEAD_CLEAR : OWN_VIEW_MARGIN,
                                               over_head ? 1e9f : OWN_VIEW_BEFORE, over_head ? 1e9f : OWN_VIEW_BEHIND))
                             found = {e.first, static_cast<int>(i)};
                     }

@@ -683,7 +683,7 @@ struct ArmRest {
 //                                     stand and walk          guard and block         crouched
 static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
-    {{0, 15, 50, 0, 130},  {0, 15, 60, 0, 120},   {0, 15, 50, 0, 130}},    // REST_BLADE: upright before the belly
+    {{-30, -8, 10, 0, -25}, {0, 15, 40, 0, 125},  {-30, -8, 0, 0, -60}},   // REST_BLADE: trailing low behind; up before the belly
     {{-45, -8, 5, 0, -30}, {-45, -8, 5, 0, -30},  {-50, -8, 0, 0, -50}},   // REST_HANG: low behind, level in a crouch
     {{-35, -8, 5, 0, -40}, {-35, -8, 5, 0, -40},  {-50, -8, 0, 0, -50}},   // REST_LOW: as REST_HANG
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees

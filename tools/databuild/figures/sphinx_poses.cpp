@@ -91,7 +91,7 @@ static void sphinx_reared(FigurePose &p, PoseKind kind)
 // the forearm's pitch together), the forearm giving way first: the paw is raised before her
 // face and swipes down from there; the paw itself bends up no further than the paw's turn (a
 // man's wind-up turns his fist back to lay his weapon level behind his head). Degrees.
-constexpr f32 SPHINX_PAW_RISE = 125.0f;
+constexpr f32 SPHINX_PAW_RISE = 105.0f;
 constexpr f32 SPHINX_PAW_REACH = 140.0f;
 constexpr f32 SPHINX_PAW_TURN = 20.0f;
 

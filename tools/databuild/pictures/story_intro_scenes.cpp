@@ -92,7 +92,7 @@ const SceneRow intro_scenes[] = {
     // allows.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ZEUS, SCENE_POINT, -13, 6, -50, 1.1f), moving(CHARACTER_JASON, ACTION_IDLE, 0.0f, -24, -2, 40),
-      moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -18, -8, 25),
+      moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -17, -10, 25),
       posed(CHARACTER_ARES, SCENE_RAISE, 3, 5, -10, 1.1f),
       moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 11, 7, -25), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 19, 8, -35),
       moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -1.5f, -5.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 6, -4, 15),
