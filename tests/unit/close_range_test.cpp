@@ -53,7 +53,7 @@ constexpr f32 OWN_VIEW_BEFORE = 3.0f;
 constexpr f32 OWN_VIEW_BEHIND = 0.5f;
 // How far off the head's outline, world units, a weapon must stay as the camera sees it: a
 // blade's point held just before the nose reads as touching it.
-static const f32 OWN_VIEW_HEAD_CLEAR = getenv("HC") ? atof(getenv("HC")) : 0.5f;
+constexpr f32 OWN_VIEW_HEAD_CLEAR = 0.5f;
 // Rest poses a fighter shows while the other walks up to it.
 static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, ACTION_WALK_BACK,     ACTION_GUARD_STAND,
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,

@@ -15,6 +15,10 @@
 // ---- moves -----------------------------------------------------------------------------
 constexpr f32 SPIN_DROP = 0.8f;   // units of a 20-unit figure
 
+// The profile's weapon forearm is raised before the chest, what it holds pointing forward and
+// up: folded up to the shoulder, the weapon stood by the face. Degrees.
+constexpr f32 PROFILE_FORE = 80.0f;
+
 // A cyclic move at phase 0..1 of its loop.
 static FigurePose pose_cycle(PoseKind kind, f32 phase)
 {
@@ -37,7 +41,7 @@ static FigurePose pose_cycle(PoseKind kind, f32 phase)
         return p;
     }
     case POSE_PROFILE:
-        arm_r(p, 40, 35, 0, 130 + 5 * s, 10);
+        arm_r(p, 40, 35, 0, PROFILE_FORE + 5 * s, 0);
         arm_l(p, 15, 45, 0, 95, 0);
         lean(p, PART_CHEST, -5);
         lean(p, PART_HEAD, -5 + 3 * s, 0, 10);
@@ -115,7 +119,10 @@ static AttackPoses attack_thrust()
 // camera sees it; held up so on the other side, it rose over the head). Swung from the air,
 // the legs tucked up far below, it follows through as it hangs: held up, a club rose over the
 // head. Degrees.
-constexpr f32 SLASH_HAND_UP = 30.0f;
+constexpr f32 SLASH_HAND_UP = 20.0f;
+// Following through, the forearm bends but little: bent up further, a great axe's head came
+// by its bearer's face. Degrees.
+constexpr f32 SLASH_FOLLOW_FORE = 20.0f;
 
 static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir, f32 hand_up = SLASH_HAND_UP)
 {
@@ -126,7 +133,7 @@ static AttackPoses attack_slash(FigurePose base, f32 pitch, f32 dir, f32 hand_up
     lean(a.strike_from, PART_CHEST, 10, 0, 10 * dir);
     arm_r(a.strike_to, pitch, 0, -30 * dir, 0, -10);
     lean(a.strike_to, PART_CHEST, 10, 0, -30 * dir);
-    arm_r(a.follow, pitch - 15, 0, -50 * dir, 30, dir > 0 ? hand_up : 0);
+    arm_r(a.follow, pitch - 15, 0, -50 * dir, SLASH_FOLLOW_FORE, dir > 0 ? hand_up : 0);
     lean(a.follow, PART_CHEST, 10, 0, -35 * dir);
     a.strike_from.shift.y = a.strike_to.shift.y = -1.0f;
     return a;

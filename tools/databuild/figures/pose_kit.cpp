@@ -251,12 +251,16 @@ FigurePose crouch()
     return p;
 }
 
+// Tucked in the air, the fists drawn up before the chest turn what they hold forward: upright
+// from them, a bow or a blade stood by the face as the fight's camera sees it. Degrees.
+constexpr f32 TUCK_HAND_R = -40.0f, TUCK_HAND_L = -60.0f;
+
 FigurePose tuck()
 {
     FigurePose p = stance();
     legs(p, 80, -110, 70, -100);
-    arm_r(p, 120, 20, 0, 40, 20);
-    arm_l(p, 120, 20, 0, 40, 0);
+    arm_r(p, 120, 20, 0, 40, TUCK_HAND_R);
+    arm_l(p, 120, 20, 0, 40, TUCK_HAND_L);
     return p;
 }
 

@@ -58,6 +58,8 @@ constexpr f32 SPHINX_REAR_LIFT = 0.6f;
 constexpr f32 SPHINX_HIND_THIGH = 40.0f;   // the knees forward of the hips, seen upright
 constexpr f32 SPHINX_HIND_SHIN = -70.0f;   // the shins back under them
 
+constexpr f32 SPHINX_REARED_PAW = -45.0f;   // degrees
+
 static void sphinx_reared(FigurePose &p, PoseKind kind)
 {
     f32 turned = p.part[PART_PELVIS].az;
@@ -69,12 +71,13 @@ static void sphinx_reared(FigurePose &p, PoseKind kind)
     legs(reared, thigh, SPHINX_HIND_SHIN, thigh, SPHINX_HIND_SHIN);
     turn(reared, PART_FOOT_R, -(SPHINX_HIND_THIGH + SPHINX_HIND_SHIN));
     turn(reared, PART_FOOT_L, -(SPHINX_HIND_THIGH + SPHINX_HIND_SHIN));
+    // The forelegs reach down before her breast: raised higher, the claws stood by her face.
     if (kind == POSE_WIN_1) {
-        arm_r(reared, -15, SPHINX_FORELEGS_IN, 0, 20, -20);
+        arm_r(reared, SPHINX_REARED_PAW, SPHINX_FORELEGS_IN, 0, 20, -20);
         arm_l(reared, -55, SPHINX_FORELEGS_IN, 0, 30, 0);
     } else {
-        arm_r(reared, -25, -10, 0, 25, -20);
-        arm_l(reared, -25, -10, 0, 25, -20);
+        arm_r(reared, SPHINX_REARED_PAW, -10, 0, 25, -20);
+        arm_l(reared, SPHINX_REARED_PAW, -10, 0, 25, -20);
     }
     turn(reared, PART_WING_R, -60, 40);
     turn(reared, PART_WING_L, -60, 40);
@@ -91,7 +94,7 @@ static void sphinx_reared(FigurePose &p, PoseKind kind)
 // the forearm's pitch together), the forearm giving way first: the paw is raised before her
 // face and swipes down from there; the paw itself bends up no further than the paw's turn (a
 // man's wind-up turns his fist back to lay his weapon level behind his head). Degrees.
-constexpr f32 SPHINX_PAW_RISE = 105.0f;
+constexpr f32 SPHINX_PAW_RISE = 90.0f;
 constexpr f32 SPHINX_PAW_REACH = 140.0f;
 constexpr f32 SPHINX_PAW_TURN = 20.0f;
 
