@@ -687,10 +687,14 @@ struct ArmRest {
 
 // The upper arm's pitch is the arm's own, whatever the chest's lean: a crouch that bows the
 // chest forward does not carry the weapon out with it (the shoulder still goes forward).
+// Guarding standing, blades come up before the belly, their points below the chin (held
+// upright, a point stood before the nose); between blows they trail behind, and crouched,
+// guarding or not, level behind: crouched, a blade before the chest stood before the face
+// or, leaning forward, in an opponent crouching as close.
 //                                     stand and walk          guard and block         crouched
 static const ArmRest arm_rests[][3] = {
     {{0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}},        // REST_NONE (unused)
-    {{-30, -8, 10, 0, -25}, {0, 15, 40, 0, 125},  {-30, -8, 0, 0, -60}},   // REST_BLADE: trailing low behind; up before the belly
+    {{-30, -8, 10, 0, -25}, {0, 15, 40, 0, 125},  {-30, -8, 0, 0, -60}},   // REST_BLADE
     {{-45, -8, 5, 0, -30}, {-45, -8, 5, 0, -30},  {-50, -8, 0, 0, -50}},   // REST_HANG: low behind, level in a crouch
     {{-35, -8, 5, 0, -40}, {-35, -8, 5, 0, -40},  {-50, -8, 0, 0, -50}},   // REST_LOW: as REST_HANG
     {{-5, 12, 20, 0, 0},   {15, -10, 95, 90, 0},  {25, -10, 70, 90, 0}},   // REST_SHIELD: side; front; before the knees
