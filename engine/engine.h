@@ -163,6 +163,16 @@ struct Polygon {
     u16 lightmap_index;   // added to the arena's lightmap base
 };
 
+// Polygon::pass grouped as the drawers treat it; the data builder draws and measures its
+// figures by the same groups.
+enum PassGroup : u8 {
+    PASS_GROUP_OPAQUE,     // 0-1: drawn at once
+    PASS_GROUP_MASKED,     // 2-3: alpha-tested at once, or held back with depth writes
+    PASS_GROUP_BLENDED,    // 4-5: held back without depth writes
+    PASS_GROUP_NEVER       // 6 and above
+};
+PassGroup pass_group(u8 pass);
+
 // Every array is its own allocation owned by the record; the per-vertex arrays hold
 // vertex_count entries, the per-polygon ones polygon_count.
 struct Model {

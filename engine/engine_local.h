@@ -103,17 +103,8 @@ enum SurfaceKind : u8 {
     SURFACE_MASKED_REFLECTIVE = 5   // alpha-tested, with the reflection
 };
 
-// Polygon::pass grouped as the drawers treat it.
-enum PassGroup : u8 {
-    PASS_GROUP_OPAQUE,     // 0-1: drawn at once
-    PASS_GROUP_MASKED,     // 2-3: alpha-tested at once, or held back with depth writes
-    PASS_GROUP_BLENDED,    // 4-5: held back without depth writes
-    PASS_GROUP_NEVER       // 6 and above
-};
-
 constexpr f32 ALPHA_TEST_LEVEL = 0.35f;   // alpha-tested texels at or below this are cut out
 
-PassGroup pass_group(u8 pass);
 // Moves the current model-view to a placement: translate to pos, then turn by heading about
 // z, rot_y about y and rot_x about x (angles[0..2] = rot_x, rot_y, heading, degrees).
 void placement_apply(const f32 pos[3], const f32 angles[3]);

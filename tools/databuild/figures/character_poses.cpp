@@ -705,13 +705,8 @@ static void arm_at_rest(FigurePose &p, WeaponRest rest, RestHold hold, f32 chest
     if (rest == REST_NONE)
         return;
     const ArmRest &a = arm_rests[rest][hold - HOLD_STAND];
-    if (left) {
-        arm_l(p, a.upper + chest, a.roll, 0, a.fore, a.hand);
-        turn(p, PART_FOREARM_L, a.fore, 0, a.twist);
-    } else {
-        arm_r(p, a.upper + chest, a.roll, 0, a.fore, a.hand);
-        turn(p, PART_FOREARM_R, a.fore, 0, a.twist);
-    }
+    arm_of(p, left, a.upper + chest, a.roll, 0, a.fore, a.hand);
+    turn(p, left ? PART_FOREARM_L : PART_FOREARM_R, a.fore, 0, a.twist);
 }
 
 // How far the chest is bowed forward, degrees.
@@ -740,10 +735,12 @@ static void weapons_hung(FigurePose &p, PoseKind kind, const FigureStyle &style)
 {
     if (style.body != BODY_HUMAN || rest_hold(kind) != HOLD_NONE)
         return;
-    for (int side = 0; side < 2; side++)
-        if (weapon_rest(side ? style.second_weapon : style.weapon) >= REST_HANG &&
-            weapon_rest(side ? style.second_weapon : style.weapon) <= REST_LOW && p.hangs[side] != ARM_POSED)
-            arm_at_rest(p, REST_HANG, p.hangs[side] == ARM_TRAILING ? HOLD_CROUCH : HOLD_STAND, chest_bowed(p), side != 0);
+    const f32 chest = chest_bowed(p);
+    for (int side = 0; side < 2; side++) {
+        const WeaponRest rest = weapon_rest(side ? style.second_weapon : style.weapon);
+        if ((rest == REST_HANG || rest == REST_LOW) && p.hangs[side] != ARM_POSED)
+            arm_at_rest(p, REST_HANG, p.hangs[side] == ARM_TRAILING ? HOLD_CROUCH : HOLD_STAND, chest, side != 0);
+    }
 }
 
 // The victory camera starts behind the winner, on the far side from the loser, and swings
@@ -789,10 +786,7 @@ static void win_hold(FigurePose &p, FigureWeapon weapon, bool left)
     if (rest == REST_NONE)
         return;
     const WinHold &h = win_holds[rest];
-    if (left)
-        arm_l(p, 0, h.roll, 0, h.fore, h.hand);
-    else
-        arm_r(p, 0, h.roll, 0, h.fore, h.hand);
+    arm_of(p, left, 0, h.roll, 0, h.fore, h.hand);
 }
 
 // The weapon arm is raised out at the side, never before the body: the camera's swing stays

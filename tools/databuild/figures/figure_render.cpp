@@ -20,7 +20,6 @@
 constexpr int RENDER_SUPERSAMPLE = 2;   // drawn at this many times the picture's size, then averaged
 constexpr int RENDER_SURFACE = FIGURE_RENDER_MAX * RENDER_SUPERSAMPLE;
 constexpr f32 RENDER_NEAR = 0.5f, RENDER_FAR = 500.0f;
-constexpr u8 OPAQUE_PASS_LAST = 1;      // Polygon::pass 0 and 1 are drawn opaque, the rest held back
 
 static bool egl_context_make()
 {
@@ -373,7 +372,7 @@ static void solid_triangles_draw(const FigureInScene &item, const FigureHeadBone
     glBegin(GL_TRIANGLES);
     for (u32 i = 0; i < model->polygon_count; i++) {
         const Polygon &polygon = model->polygons[i];
-        if (polygon.pass > OPAQUE_PASS_LAST || polygon.corner[0] >= model->vertex_count ||
+        if (pass_group(polygon.pass) != PASS_GROUP_OPAQUE || polygon.corner[0] >= model->vertex_count ||
             polygon.corner[1] >= model->vertex_count || polygon.corner[2] >= model->vertex_count)
             continue;
         if (head && std::find(head->bones, head->bones + head->bone_count, model->bone_a[polygon.corner[0]]) ==

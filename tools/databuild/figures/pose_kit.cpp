@@ -148,7 +148,7 @@ FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t)
                  a.shift.z + (b.shift.z - a.shift.z) * t};
     out.heads_shown = a.heads_shown;
     for (int side = 0; side < 2; side++)
-        out.hangs[side] = a.hangs[side] == b.hangs[side] ? a.hangs[side] : ARM_POSED;
+        out.hangs[side] = a.hangs[side] == b.hangs[side] ? a.hangs[side] : static_cast<u8>(ARM_POSED);
     return out;
 }
 
@@ -197,12 +197,17 @@ void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
     p.hangs[1] = ARM_POSED;
 }
 
-void arm_hang(FigurePose &p, bool left, f32 upper, f32 fore)
+void arm_of(FigurePose &p, bool left, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand)
 {
     if (left)
-        arm_l(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+        arm_l(p, upper, roll, yaw, fore, hand);
     else
-        arm_r(p, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
+        arm_r(p, upper, roll, yaw, fore, hand);
+}
+
+void arm_hang(FigurePose &p, bool left, f32 upper, f32 fore)
+{
+    arm_of(p, left, upper, ARM_HANG_OUT, 0, fore, HANG_HAND_BACK);
     p.hangs[left] = ARM_HANGING;
 }
 

@@ -88,6 +88,8 @@ constexpr f32 ARM_HANG_OUT = -8.0f;   // degrees
 constexpr f32 HANG_HAND_BACK = -75.0f;
 void arm_r(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 void arm_l(FigurePose &p, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
+// arm_l for the left arm, arm_r for the right.
+void arm_of(FigurePose &p, bool left, f32 upper, f32 roll, f32 yaw, f32 fore, f32 hand);
 // How an arm hangs between blows: a pose remembers it (FigurePose::hangs) until the arm is
 // posed otherwise, so that a hanging hand can hold its weapon its own way.
 enum ArmHang : u8 {

@@ -22,7 +22,6 @@
 
 constexpr f32 OVERLAP_CELL = 2.0f;     // the grid's cell, world units
 constexpr f32 OVERLAP_DEGREES = 3.14159265f / 180.0f;
-constexpr int OVERLAP_NEVER_DRAWN = 6; // a polygon's pass from which it is not drawn
 
 static std::vector<SceneOverlapRecord> overlap_records;
 
@@ -119,7 +118,7 @@ static void overlap_triangles(const FigureInScene &item, const SceneItemTag &tag
     f32 c = std::cos(at.heading * OVERLAP_DEGREES), s = std::sin(at.heading * OVERLAP_DEGREES);
     for (int i = 0; i < model->polygon_count; i++) {
         const Polygon &polygon = model->polygons[i];
-        if (polygon.pass >= OVERLAP_NEVER_DRAWN)
+        if (pass_group(polygon.pass) == PASS_GROUP_NEVER)
             continue;
         OverlapTriangle t = {};
         t.item = index;
