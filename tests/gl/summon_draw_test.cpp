@@ -171,6 +171,43 @@ TEST_F(SummonDraw, TheGodsPictureStandsOverTheSummonerOrTheVictim)
     }
 }
 
+// Hades' ghosts whirl behind the fight wherever it stands on the wide floor of Hades: seen from
+// the summon's own camera, the band of the view at the fighters' chests is lit across its left,
+// middle and right, and their feet stand clear of any base.
+TEST_F(SummonDraw, HadesGhostsFillTheViewBehindTheFightWhereverItStands)
+{
+    const f32 places[][2] = {{-100.0f, -70.0f}, {-15.0f, 15.0f}, {40.0f, 100.0f}, {-100.0f, 100.0f}};
+    const i32 stage_before = stage_id;
+    stage_id = STAGE_HADES;
+    for (const auto &place : places) {
+        summon_begin(CHARACTER_HYDRA);
+        for (int p = 0; p < 2; p++)
+            fighters[p].pos_x = place[p];
+        for (int t = 0; t < 1000 && (summon_phase != SUMMON_EFFECT || summon_timer < 0.5f); t++) {
+            update_fight_camera();
+            summon_update(0);
+        }
+        ASSERT_EQ(summon_phase, SUMMON_EFFECT);
+        draw_gl_reset();
+        summon_draw(0);
+        const f32 chest[3] = {(place[0] + place[1]) * 0.5f, 0.0f, 15.0f};
+        const f32 feet[2][3] = {{place[0], 0.0f, 0.0f}, {place[1], 0.0f, 0.0f}};
+        int x, y;
+        world_to_pixel(chest, &x, &y);
+        for (int third = 0; third < 3; third++) {
+            int lit = 0, seen = 0;
+            for (int px = third * GL_TEST_WIDTH / 3; px < (third + 1) * GL_TEST_WIDTH / 3; px += 4, seen++) {
+                const Rgb c = pixel_at(px, y);
+                lit += c.r + c.g + c.b > 60;
+            }
+            EXPECT_GT(lit, seen * 9 / 10) << "fight at " << place[0] << ", " << place[1] << ": third " << third;
+        }
+        for (const f32 *foot : feet)
+            EXPECT_EQ(lit_near(foot, 3), 0) << "a foot at " << foot[0];
+    }
+    stage_id = stage_before;
+}
+
 // The curse's figure wraps the victim, not the one who cast it.
 TEST_F(SummonDraw, TheCursesFigureWrapsItsVictim)
 {

@@ -95,17 +95,27 @@ static EmdModel girdle_model()
     return model;
 }
 
-// The cone wears the ghosts' picture twice round and upright, its top row at the tip, so the
-// scroll the fight gives it carries the ghosts up and round it, face first.
+// Hades' ghosts whirl round the whole arena: the cone stands wider than the Hades floor (100 each
+// side of the middle) and than the summon's pulled-back eye (150 before the fighters, at most 180
+// from the middle and 60 up, where the cone is still 180 wide), so the fight is seen from inside
+// it: its far wall of ghosts rises behind the fighters to a vortex overhead, wherever they stand.
+// Stood at the middle as one fighter's height, it was a small dim cone seen only where the fight
+// stood near the middle, most often as a sliver at the screen's edge. It has no base, which would
+// lie over the floor and the fighters' feet, and wears the ghosts' picture upright, many times round
+// and a few times up, so each ghost is about a fighter's size on the far wall and the fight's scroll
+// carries them up and round, face first.
 static EmdModel ghost_cone_model()
 {
-    constexpr int SIDES = SUMMON_SIDES * 2, ROUNDS = 2;
+    constexpr f32 RADIUS = 240.0f, HEIGHT = 320.0f;
+    constexpr int SIDES = SUMMON_SIDES * 4, ROUNDS = 12, ROWS = 3;
     EmdModel model;
-    emd_add_limb(model, EMD_NO_BONE, summon_surface(0), {0, 0, 0}, {0, 0, 40.0f}, 14.0f, 0.5f, SIDES);
-    for (int i = 0; i < 2 * SIDES; i++)   // the band; the caps keep their own
+    emd_add_limb(model, EMD_NO_BONE, summon_surface(0), {0, 0, 0}, {0, 0, HEIGHT}, RADIUS, 0.5f, SIDES);
+    model.polygons.resize(2 * SIDES);                  // the band alone,
+    model.vertices.resize(model.vertices.size() - 2);  // without the caps' centres
+    for (EmdPolygon &band : model.polygons)
         for (int c = 0; c < 3; c++) {
-            model.polygons[i].tex_uv[2 * c] *= ROUNDS;
-            model.polygons[i].tex_uv[2 * c + 1] = 1.0f - model.polygons[i].tex_uv[2 * c + 1];
+            band.tex_uv[2 * c] *= ROUNDS;
+            band.tex_uv[2 * c + 1] = ROWS * (1.0f - band.tex_uv[2 * c + 1]);
         }
     return model;
 }
