@@ -95,15 +95,15 @@ static EmdModel girdle_model()
     return model;
 }
 
-// Hades' ghosts whirl round the whole arena: the cone stands wider than the Hades floor (100 each
-// side of the middle) and than the summon's pulled-back eye (150 before the fighters, at most 180
-// from the middle and 60 up, where the cone is still 180 wide), so the fight is seen from inside
-// it: its far wall of ghosts rises behind the fighters to a vortex overhead, wherever they stand.
-// Stood at the middle as one fighter's height, it was a small dim cone seen only where the fight
-// stood near the middle, most often as a sliver at the screen's edge. It has no base, which would
-// lie over the floor and the fighters' feet, and wears the ghosts' picture upright, many times round
-// and a few times up, so each ghost is about a fighter's size on the far wall and the fight's scroll
-// carries them up and round, face first.
+// Hades' ghosts whirl round the whole arena: the cone stands wider than the Hades floor (100
+// each side of the middle) and than the summon's pulled-back eye (150 before the fighters, at
+// most 180 from the middle and 60 up, where the wall still stands 195 from the axis), so the
+// fight is seen from inside it: its far wall of ghosts rises behind the fighters to a vortex
+// overhead, wherever they stand. Twice a fighter's height at the middle, it was a small dim cone
+// seen only where the fight stood near the middle, most often as a sliver at the screen's edge.
+// It has no base, which would lie over the floor and the fighters' feet, and wears the ghosts'
+// picture upright, many times round and a few times up, so each ghost is about a fighter's size
+// on the far wall and the fight's scroll carries them up and round, face first.
 static EmdModel ghost_cone_model()
 {
     constexpr f32 RADIUS = 240.0f, HEIGHT = 320.0f;
