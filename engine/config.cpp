@@ -658,15 +658,13 @@ static int config_save_refused(const char *path, const char *why)
 // a link, the file is left as it was and the link gives way to a plain file; the game's own
 // file is replaced, the settings it held being the ones saved.
 static int config_save_without_keeping(const char *path, const char *target, const struct stat *status,
-                                       const char *temp_path, int error)
+                                       const u8 *bytes, const char *temp_path, int error)
 {
     bool linked = strcmp(path, target) != 0;
     char link_temp[PATH_MAX + 16];
     if (linked) {
         unlink(temp_path);
-        u8 bytes[CONFIG_FILE_SIZE];
-        config_encode(bytes);
-        if (!config_write_file(path, link_temp, sizeof link_temp, bytes, sizeof bytes, nullptr))
+        if (!config_write_file(path, link_temp, sizeof link_temp, bytes, CONFIG_FILE_SIZE, nullptr))
             return config_save_refused(path, strerror(errno));
         temp_path = link_temp;
     }
@@ -712,7 +710,7 @@ int config_save(const char *path)
     if (exists && config_file_foreign(&status)) {
         kept = config_keep_aside(target, kept_name, sizeof kept_name);
         if (kept == CONFIG_KEPT_NONE)
-            return config_save_without_keeping(path, target, &status, temp_path, errno);
+            return config_save_without_keeping(path, target, &status, bytes, temp_path, errno);
     }
     if (!config_temp_into_place(temp_path, target)) {
         int error = errno;

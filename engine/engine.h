@@ -487,6 +487,9 @@ void model_draw(const ModelPlacement *placement, const Model *model, const Model
 // Every triangle of a posed model at a placement, in the texture, colour and lighting the
 // caller set (back faces culled unless two-sided); the caller loads the camera view first.
 void model_draw_plain(const ModelPlacement *placement, const Model *model);
+// Moves the current model-view to where these draws place a model: translate to its position,
+// then turn by its heading about z, rot_y about y and rot_x about x.
+void placement_apply(const ModelPlacement *placement);
 // The bucket of a triangle whose corners lie at these view depths summed: ten times the mean
 // depth, truncated toward zero; -1 when it falls outside 0..MASKED_BUCKET_COUNT - 2 (behind
 // the eye, farther than about 5,000 units, or not a number).

@@ -45,6 +45,13 @@ void placement_apply(const f32 pos[3], const f32 angles[3])
     glRotatef(angles[0], 1.0f, 0.0f, 0.0f);
 }
 
+void placement_apply(const ModelPlacement *placement)
+{
+    const f32 pos[3] = {placement->pos_x, placement->pos_y, placement->pos_z};
+    const f32 angles[3] = {placement->rot_x, placement->rot_y, placement->heading};
+    placement_apply(pos, angles);
+}
+
 void polygon_culling(const Polygon *polygon)
 {
     if (polygon->two_sided)
@@ -274,9 +281,7 @@ void model_draw(const ModelPlacement *placement, const Model *model, const Model
     figure_units_begin(skin);
     camera_view_load();
     stage_light_send_positions(light);
-    const f32 pos[3] = {placement->pos_x, placement->pos_y, placement->pos_z};
-    const f32 angles[3] = {placement->rot_x, placement->rot_y, placement->heading};
-    placement_apply(pos, angles);
+    placement_apply(placement);
     draw.culling = draw.two_side_light = -1;
     draw.last_drawn = -1;
     model_arrays_begin(model);

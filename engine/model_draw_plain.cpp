@@ -10,9 +10,7 @@ void model_draw_plain(const ModelPlacement *placement, const Model *model)
 {
     if (!placement || !model || !model->polygons || !model->pos || !model->normals)
         return;
-    const f32 pos[3] = {placement->pos_x, placement->pos_y, placement->pos_z};
-    const f32 angles[3] = {placement->rot_x, placement->rot_y, placement->heading};
-    placement_apply(pos, angles);
+    placement_apply(placement);
     for (int i = 0; i < model->polygon_count; i++) {
         const Polygon *polygon = &model->polygons[i];
         if (polygon->corner[0] >= model->vertex_count || polygon->corner[1] >= model->vertex_count ||

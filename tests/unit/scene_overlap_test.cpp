@@ -66,11 +66,6 @@ static void overlap_quad(OverlapMesh *m, const f32 (&corners)[4][3], u16 bone)
     m->figure.model = &m->model;
 }
 
-static void overlap_mesh(OverlapMesh *m)
-{
-    *m = {};
-}
-
 // Upright panels from `bottom` to `top`: in the plane x = 0 from y -half to half, or in the
 // plane y from x0 to x1.
 static void panel_across_y(OverlapMesh *m, f32 half, f32 bottom, f32 top, u16 bone)
@@ -160,9 +155,7 @@ TEST(SceneOverlap, TheMeshTestFindsWhatPassesThroughAFigureAndOnlyThat)
         {"a thread strung beside Jason", THREAD_STRUNG, thread, 12, nullptr},
     };
     for (const Case &c : cases) {
-        OverlapMesh first, second;
-        overlap_mesh(&first);
-        overlap_mesh(&second);
+        OverlapMesh first = {}, second = {};
         // The broad body: a chest 8 wide and 8 high across x; the thin thing level across it.
         switch (c.make) {
         case CROSSING_PANELS:   // Jason's across y, the other's across x and lower

@@ -712,9 +712,7 @@ static void arm_at_rest(FigurePose &p, WeaponRest rest, RestHold hold, f32 chest
 // How far the chest is bowed forward, degrees.
 static f32 chest_bowed(const FigurePose &p)
 {
-    FigurePose degree = {};
-    lean(degree, PART_CHEST, 1.0f);
-    return p.part[PART_CHEST].ax / degree.part[PART_CHEST].ax;
+    return -pitch_of(p, PART_CHEST);   // a lean forward is a pitch back
 }
 
 static void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &style)

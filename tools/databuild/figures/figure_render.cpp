@@ -356,19 +356,14 @@ void figure_render_draw_scene(const FigureInScene *figures, int count, const Fig
     scene_draw(figures, count, shot, shot_aspect(shot), arena, rgba);
 }
 
-// The solid triangles of a placed figure, flat, placed in the order the game's model drawer
-// turns a figure (heading, then about y, then about x); with `head`, only those a bone of that
-// head moves.
+// The solid triangles of a placed figure, flat, placed as the game's model drawer places it;
+// with `head`, only those a bone of that head moves.
 static void solid_triangles_draw(const FigureInScene &item, const FigureHeadBones *head)
 {
     const Model *model = item.figure->model;
-    const ModelPlacement &at = item.placement;
     glMatrixMode(GL_MODELVIEW);
     camera_view_load();
-    glTranslatef(at.pos_x, at.pos_y, at.pos_z);
-    glRotatef(at.heading, 0.0f, 0.0f, 1.0f);
-    glRotatef(at.rot_y, 0.0f, 1.0f, 0.0f);
-    glRotatef(at.rot_x, 1.0f, 0.0f, 0.0f);
+    placement_apply(&item.placement);
     glBegin(GL_TRIANGLES);
     for (u32 i = 0; i < model->polygon_count; i++) {
         const Polygon &polygon = model->polygons[i];

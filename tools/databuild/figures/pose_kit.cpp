@@ -136,6 +136,16 @@ void lean(FigurePose &p, FigurePart part, f32 forward, f32 side, f32 twist)
     turn(p, part, -forward, side, twist);
 }
 
+f32 pitch_of(const FigurePose &p, FigurePart part)
+{
+    return p.part[part].ax / (PITCH_SIGN * UNITS_PER_DEGREE);
+}
+
+void pitch_set(FigurePose &p, FigurePart part, f32 pitch)
+{
+    p.part[part].ax = pitch * PITCH_SIGN * UNITS_PER_DEGREE;
+}
+
 FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t)
 {
     FigurePose out = a;

@@ -72,6 +72,9 @@ bool pose_is_kick(PoseKind kind);
 void turn(FigurePose &p, FigurePart part, f32 pitch, f32 roll = 0.0f, f32 yaw = 0.0f);
 // The body's turn: leaning forward tips what stands above the joint to the front.
 void lean(FigurePose &p, FigurePart part, f32 forward, f32 side = 0.0f, f32 twist = 0.0f);
+// A part's pitch in degrees as turn() gives it, read back, and set anew keeping its roll and yaw.
+f32 pitch_of(const FigurePose &p, FigurePart part);
+void pitch_set(FigurePose &p, FigurePart part, f32 pitch);
 FigurePose pose_blend(const FigurePose &a, const FigurePose &b, f32 t);
 // Blends along a list of poses spread evenly over t = 0..1.
 FigurePose pose_path(const FigurePose *poses, int count, f32 t);

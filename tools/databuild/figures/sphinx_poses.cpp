@@ -100,16 +100,10 @@ constexpr f32 SPHINX_PAW_TURN = 20.0f;
 
 static void paw_kept_low(FigurePose &p, FigurePart upper, FigurePart fore, FigurePart paw)
 {
-    FigurePose degree = {};
-    turn(degree, upper, 1.0f);
-    turn(degree, fore, 1.0f);
-    turn(degree, paw, 1.0f);
-    const f32 upper_pitch = std::min(p.part[upper].ax / degree.part[upper].ax, SPHINX_PAW_RISE);
-    const f32 fore_pitch = std::min(p.part[fore].ax / degree.part[fore].ax, SPHINX_PAW_REACH - upper_pitch);
-    const f32 paw_pitch = std::min(p.part[paw].ax / degree.part[paw].ax, SPHINX_PAW_TURN);
-    p.part[upper].ax = upper_pitch * degree.part[upper].ax;
-    p.part[fore].ax = fore_pitch * degree.part[fore].ax;
-    p.part[paw].ax = paw_pitch * degree.part[paw].ax;
+    const f32 upper_pitch = std::min(pitch_of(p, upper), SPHINX_PAW_RISE);
+    pitch_set(p, upper, upper_pitch);
+    pitch_set(p, fore, std::min(pitch_of(p, fore), SPHINX_PAW_REACH - upper_pitch));
+    pitch_set(p, paw, std::min(pitch_of(p, paw), SPHINX_PAW_TURN));
 }
 
 // In the air the forelegs that strike no blow reach forward and down as a leaping cat's, the
