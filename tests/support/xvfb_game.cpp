@@ -315,6 +315,9 @@ static std::string seconds_text(int ms)
     sleep_ms(hold_ms);
     if (run_tool({"xdotool", "keyup", key}) != 0)
         return ::testing::AssertionFailure() << "xdotool keyup failed";
+    // The release lasts as long as the press: a menu's confirm latch clears only in a tick
+    // that sees the key up, and a loaded machine may run none before the next press.
+    sleep_ms(hold_ms);
     return ::testing::AssertionSuccess();
 }
 

@@ -86,7 +86,7 @@ Bytes game_settings(const GameRun *run);                                  // dat
 // machine can fall between two reads.
 ::testing::AssertionResult game_keys(GameRun *run, const std::vector<std::string> &keys, int hold_ms = 150,
                                      int gap_ms = 120);
-// Holds a key down for a while (a fighter walking), then lets it go.
+// Holds a key down for a while (a fighter walking), then lets it go for as long.
 ::testing::AssertionResult game_key_hold(GameRun *run, const std::string &key, int hold_ms);
 // Waits until data/initlog.txt contains text.
 ::testing::AssertionResult game_wait_log(GameRun *run, const std::string &text,
