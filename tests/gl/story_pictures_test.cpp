@@ -1,7 +1,8 @@
 // The story screens' pictures against their lines, played from the built data set: in the
 // opening story, the twelve endings and both faction endings the picture a line speaks of is
 // the one on top for most of the time the line is typed; nothing a picture shows lies off the
-// screen; and a picture drawn over another, or in two halves, meets it without a seam.
+// screen; a picture drawn over another, or in two halves, meets it without a seam; and no
+// picture shows a dark band inside itself at rest.
 #include "engine/engine.h"
 #include "frontend/frontend.h"
 #include "game/game.h"
@@ -879,6 +880,136 @@ TEST_F(StoryPictures, AnEndingPictureSlidesInWithoutABorderAcrossTheOther)
     }
     glDeleteTextures(1, &black);
     EXPECT_GT(edges, 0);
+    std::string all;
+    for (const std::string &line : wrong)
+        all += line + "\n";
+    EXPECT_TRUE(wrong.empty()) << all;
+}
+
+// ---- no dark band at rest ----------------------------------------------------------------------
+// A picture's region on the screen in pixels (columns from the left, rows from the bottom).
+struct PixelRect {
+    int x0, x1, y0, y1;
+};
+
+PixelRect screen_pixels(float l, float r, float t, float b)
+{
+    auto col = [](float x) { return std::clamp(static_cast<int>(std::lround((x / SCREEN_HALF_W * 0.5f + 0.5f) * GL_TEST_WIDTH)), 0, GL_TEST_WIDTH); };
+    auto row = [](float y) { return std::clamp(static_cast<int>(std::lround((y / SCREEN_HALF_H * 0.5f + 0.5f) * GL_TEST_HEIGHT)), 0, GL_TEST_HEIGHT); };
+    return {col(l), col(r), row(b), row(t)};
+}
+
+float pixel_light(const std::vector<int> &screen, int x, int y)
+{
+    size_t at = (static_cast<size_t>(y) * GL_TEST_WIDTH + x) * 3;
+    return (screen[at] + screen[at + 1] + screen[at + 2]) / 3.0f;
+}
+
+// The side of region r (0 left, 1 right, 2 bottom, 3 top) whose strip just inside is dark
+// against the picture further in along most of its length: a fade into the black left in
+// the picture where the screen shows it at rest, or a band of black the picture leaves. The
+// rows of the narration and the columns of an ending's offer band (the screen's own dark)
+// are left out, and so is what is dark further in as well (a dark painting is no band).
+bool dark_band_along(const std::vector<int> &screen, const PixelRect &r, int side, const PixelRect &lines, const PixelRect &offer)
+{
+    constexpr int NEAR = 3, STEP = 3, LEAST = 12;
+    constexpr float FAR_FROM = 0.15f, FAR_TO = 0.25f, LIT = 40.0f, DARK = 0.35f, MOST = 0.6f;
+    bool vertical = side < 2;
+    int lo = vertical ? r.y0 : r.x0, hi = vertical ? r.y1 : r.x1;
+    int depth = vertical ? r.x1 - r.x0 : r.y1 - r.y0;
+    int edge = side == 0 ? r.x0 : side == 1 ? r.x1 - 1 : side == 2 ? r.y0 : r.y1 - 1;
+    int in = side == 0 || side == 2 ? 1 : -1;
+    int counted = 0, dark = 0;
+    for (int a = lo + (hi - lo) / 10; a < hi - (hi - lo) / 10; a += STEP) {
+        if (vertical ? a >= lines.y0 && a < lines.y1 : a >= offer.x0 && a < offer.x1)
+            continue;
+        auto light = [&](int d) {
+            int p = edge + in * d;
+            return vertical ? pixel_light(screen, p, a) : pixel_light(screen, a, p);
+        };
+        float far = 0.0f;
+        int from = static_cast<int>(depth * FAR_FROM), to = static_cast<int>(depth * FAR_TO);
+        for (int d = from; d <= to; d++)
+            far += light(d) / static_cast<float>(to - from + 1);
+        if (far < LIT)
+            continue;
+        counted++;
+        dark += light(NEAR) < DARK * far;
+    }
+    return counted >= LEAST && dark >= MOST * counted;
+}
+
+// Whether the picture has no transparent texel: a picture of figures alone is judged with
+// what it lies over, not by its own edges.
+bool picture_opaque(ArchiveHandle archive, const std::string &entry, std::map<std::string, bool> *known)
+{
+    if (!known->count(entry)) {
+        Picture p = archive_picture(archive, entry.c_str());
+        bool opaque = p.width > 0;
+        for (size_t i = 3; i < static_cast<size_t>(p.width) * p.height * 4 && opaque; i += 4)
+            opaque = p.pixels[i] >= 250;
+        picture_free(&p);
+        (*known)[entry] = opaque;
+    }
+    return known->at(entry);
+}
+
+// A fade may darken what lies off the screen or what the screen shows only while a picture
+// slides in, never what it shows at rest: along every side of every opaque picture the screen
+// shows at rest (an ending's picture once in place, a quad's picture while its lines are read),
+// the strip just inside the picture is as light as the picture further in, unless the
+// picture is dark there too. Where a quad leaves black beyond the picture, that black is the
+// screen's; a picture darkened toward it, or leaving a band of black inside itself, is not.
+TEST_F(StoryPictures, NoPictureShowsADarkBandAtRest)
+{
+    StoryRect band = story_lines_band();
+    const PixelRect lines = screen_pixels(band.left, band.right, band.top, band.bottom);
+    StoryRect offer_rect = ending_offer_band();
+    const PixelRect offer = screen_pixels(offer_rect.left, offer_rect.right, offer_rect.top, offer_rect.bottom);
+    const char *const SIDES[4] = {"left", "right", "bottom", "top"};
+    std::map<std::string, bool> opaque;
+    std::set<std::string> wrong;
+    int judged = 0;
+    auto judge = [&](const std::vector<int> &screen, const std::string &script, const std::string &entry, const StoryRect &at,
+                     const std::string &when) {
+        if (!picture_opaque(archive, entry, &opaque))
+            return;
+        PixelRect r = screen_pixels(std::max(at.left, -SCREEN_HALF_W), std::min(at.right, SCREEN_HALF_W),
+                                    std::min(at.top, SCREEN_HALF_H), std::max(at.bottom, -SCREEN_HALF_H));
+        if (r.x1 - r.x0 < GL_TEST_WIDTH / 8 || r.y1 - r.y0 < GL_TEST_HEIGHT / 8)
+            return;
+        judged++;
+        for (int side = 0; side < 4; side++)
+            if (dark_band_along(screen, r, side, lines, offer))
+                wrong.insert(script + " " + short_name(entry.c_str()) + ": a dark band along its " + SIDES[side] + " " + when);
+    };
+    StoryWalk walk;
+    walk.on_moment = [&](const LineMoment &m) {
+        if (game_state == STATE_CHARACTER_ENDING)
+            return;
+        std::vector<u8> bytes = story_screen_pixels();
+        std::vector<int> screen(bytes.begin(), bytes.end());
+        for (const Shown &s : m.shown)
+            judge(screen, m.script, s.archive_entry, {s.rect.l, s.rect.r, s.rect.t, s.rect.b}, "under \"" + m.text + "\"");
+    };
+    walk_all(walk);
+    // An ending's picture is at rest once it has slid in, or where the ending leaves it.
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        u32 placed = ENDING_MAX_PICTURES;
+        bool ended = false;
+        ending_play(id, [&] {
+            bool told = story_end_stamp != 0;
+            bool in_place = story_picture_fade >= 1.0f && story_picture_index != placed;
+            if (game_state != STATE_CHARACTER_ENDING || !(in_place || (told && !ended)))
+                return;
+            placed = story_picture_index;
+            ended = told;
+            const char *entry = story_slot_entries[ending_texture];
+            if (entry)
+                judge(ending_screen(0), ENDING_NAMES[id], entry, ending_current_rect(), told ? "where the ending leaves it" : "at rest");
+        });
+    }
+    EXPECT_GT(judged, 0);
     std::string all;
     for (const std::string &line : wrong)
         all += line + "\n";
