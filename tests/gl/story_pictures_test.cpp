@@ -427,7 +427,7 @@ const LineRow LINE_TABLE[] = {
     {"perseus", 23, "His father set him among", "perseof3"},
     {"perseus", 24, "On clear nights you see ", "perseof3"},
     {"hippolyte", 0, "As anyone would imagine,", "hipolitaf1"},
-    {"hippolyte", 0, "Ares.", "hipolitaf1"},
+    {"hippolyte", 0, "her father, Ares.", "hipolitaf1"},
     {"hippolyte", 1, "But when she stood befor", "hipolitaf1"},
     {"hippolyte", 1, "for it.", "hipolitaf1"},
     {"hippolyte", 2, "She asked for the freedo", "hipolitaf1"},
