@@ -892,11 +892,16 @@ struct PixelRect {
     int x0, x1, y0, y1;
 };
 
+// The pixel line at story units `at` across a screen side of `half` story units and `pixels`.
+int screen_line(float at, float half, int pixels)
+{
+    return std::clamp(static_cast<int>(std::lround((at / half * 0.5f + 0.5f) * pixels)), 0, pixels);
+}
+
 PixelRect screen_pixels(float l, float r, float t, float b)
 {
-    auto col = [](float x) { return std::clamp(static_cast<int>(std::lround((x / SCREEN_HALF_W * 0.5f + 0.5f) * GL_TEST_WIDTH)), 0, GL_TEST_WIDTH); };
-    auto row = [](float y) { return std::clamp(static_cast<int>(std::lround((y / SCREEN_HALF_H * 0.5f + 0.5f) * GL_TEST_HEIGHT)), 0, GL_TEST_HEIGHT); };
-    return {col(l), col(r), row(b), row(t)};
+    return {screen_line(l, SCREEN_HALF_W, GL_TEST_WIDTH), screen_line(r, SCREEN_HALF_W, GL_TEST_WIDTH),
+            screen_line(b, SCREEN_HALF_H, GL_TEST_HEIGHT), screen_line(t, SCREEN_HALF_H, GL_TEST_HEIGHT)};
 }
 
 float pixel_light(const std::vector<int> &screen, int x, int y)
@@ -1006,7 +1011,8 @@ TEST_F(StoryPictures, NoPictureShowsADarkBandAtRest)
             ended = told;
             const char *entry = story_slot_entries[ending_texture];
             if (entry)
-                judge(ending_screen(0), ENDING_NAMES[id], entry, ending_current_rect(), told ? "where the ending leaves it" : "at rest");
+                judge(ending_screen(0), ENDING_NAMES[id], entry, ending_current_rect(),
+                      told ? "where the ending leaves it" : "at rest");
         });
     }
     EXPECT_GT(judged, 0);
