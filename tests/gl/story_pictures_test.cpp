@@ -10,6 +10,7 @@
 #include "support/data_set.h"
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
+#include "support/story_screens.h"
 #include "support/test_paths.h"
 
 #include <GL/gl.h>
@@ -944,27 +945,13 @@ bool dark_band_along(const std::vector<int> &screen, const PixelRect &r, int sid
     return counted >= LEAST && dark >= MOST * counted;
 }
 
-// Whether the picture has no transparent texel: a picture of figures alone is judged with
-// what it lies over, not by its own edges.
-bool picture_opaque(ArchiveHandle archive, const std::string &entry, std::map<std::string, bool> *known)
-{
-    if (!known->count(entry)) {
-        Picture p = archive_picture(archive, entry.c_str());
-        bool opaque = p.width > 0;
-        for (size_t i = 3; i < static_cast<size_t>(p.width) * p.height * 4 && opaque; i += 4)
-            opaque = p.pixels[i] >= 250;
-        picture_free(&p);
-        (*known)[entry] = opaque;
-    }
-    return known->at(entry);
-}
-
 // A fade may darken what lies off the screen or what the screen shows only while a picture
-// slides in, never what it shows at rest: along every side of every opaque picture the screen
-// shows at rest (an ending's picture once in place, a quad's picture while its lines are read),
-// the strip just inside the picture is as light as the picture further in, unless the
-// picture is dark there too. Where a quad leaves black beyond the picture, that black is the
-// screen's; a picture darkened toward it, or leaving a band of black inside itself, is not.
+// slides in, never what it shows at rest: along every side of every picture with a scene of
+// its own that the screen shows at rest (an ending's picture once in place, a quad's picture
+// while its lines are read), the strip just inside the picture is as light as the picture
+// further in, unless the picture is dark there too. Where a quad leaves black beyond the
+// picture, that black is the screen's; a picture darkened toward it, or leaving a band of
+// black inside itself, is not.
 TEST_F(StoryPictures, NoPictureShowsADarkBandAtRest)
 {
     StoryRect band = story_lines_band();
@@ -972,12 +959,17 @@ TEST_F(StoryPictures, NoPictureShowsADarkBandAtRest)
     StoryRect offer_rect = ending_offer_band();
     const PixelRect offer = screen_pixels(offer_rect.left, offer_rect.right, offer_rect.top, offer_rect.bottom);
     const char *const SIDES[4] = {"left", "right", "bottom", "top"};
-    std::map<std::string, bool> opaque;
+    // Figures laid over another picture (alone, or on a ground of their own that melts into
+    // the picture under them) are judged with what they lie over, not by their own edges.
+    std::map<std::string, CastRecord> casts = story_casts_read();
+    ASSERT_FALSE(casts.empty()) << TEST_NO_DATA_SET;
     std::set<std::string> wrong;
     int judged = 0;
     auto judge = [&](const std::vector<int> &screen, const std::string &script, const std::string &entry, const StoryRect &at,
                      const std::string &when) {
-        if (!picture_opaque(archive, entry, &opaque))
+        // The builder's record names the picture in two halves by its left half.
+        const std::string whole = entry == STORY_HALF_RIGHT ? STORY_HALF_LEFT : entry;
+        if (!casts.count(whole) || casts[whole].ground != STORY_GROUND_SCENE)
             return;
         PixelRect r = screen_pixels(std::max(at.left, -SCREEN_HALF_W), std::min(at.right, SCREEN_HALF_W),
                                     std::min(at.top, SCREEN_HALF_H), std::max(at.bottom, -SCREEN_HALF_H));
