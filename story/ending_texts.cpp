@@ -237,8 +237,8 @@ static const char ending_text_perseus[] =
     "\n";
 
 static const char ending_text_hippolyte[] =
-    "As anyone would imagine, Hippolyte's wish was for her father,\n"
-    "Ares.                                                \n"
+    "As anyone would imagine, Hippolyte's wish was to give the throne to\n"
+    "her father, Ares.                              \n"
     "\n"
     "But when she stood before the throne of Zeus, she did not ask\n"
     "for it.                                                \n"
@@ -381,7 +381,7 @@ static const char ending_text_minotaur[] =
     "\n";
 
 static const char ending_text_medusa[] =
-    "Medusa's wish did not come much as a surprise.                   \n"
+    "Medusa's wish did not come much of a surprise.                   \n"
     "\n"
     "\n"
     "She wanted her beauty back.                   \n"

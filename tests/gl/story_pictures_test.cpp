@@ -1,7 +1,8 @@
 // The story screens' pictures against their lines, played from the built data set: in the
 // opening story, the twelve endings and both faction endings the picture a line speaks of is
 // the one on top for most of the time the line is typed; nothing a picture shows lies off the
-// screen; and a picture drawn over another, or in two halves, meets it without a seam.
+// screen; a picture drawn over another, or in two halves, meets it without a seam; and no
+// picture shows a dark band inside itself at rest.
 #include "engine/engine.h"
 #include "frontend/frontend.h"
 #include "game/game.h"
@@ -9,6 +10,7 @@
 #include "support/data_set.h"
 #include "support/draw_fixtures.h"
 #include "support/fake_audio.h"
+#include "support/story_screens.h"
 #include "support/test_paths.h"
 
 #include <GL/gl.h>
@@ -426,7 +428,7 @@ const LineRow LINE_TABLE[] = {
     {"perseus", 23, "His father set him among", "perseof3"},
     {"perseus", 24, "On clear nights you see ", "perseof3"},
     {"hippolyte", 0, "As anyone would imagine,", "hipolitaf1"},
-    {"hippolyte", 0, "Ares.", "hipolitaf1"},
+    {"hippolyte", 0, "her father, Ares.", "hipolitaf1"},
     {"hippolyte", 1, "But when she stood befor", "hipolitaf1"},
     {"hippolyte", 1, "for it.", "hipolitaf1"},
     {"hippolyte", 2, "She asked for the freedo", "hipolitaf1"},
@@ -879,6 +881,133 @@ TEST_F(StoryPictures, AnEndingPictureSlidesInWithoutABorderAcrossTheOther)
     }
     glDeleteTextures(1, &black);
     EXPECT_GT(edges, 0);
+    std::string all;
+    for (const std::string &line : wrong)
+        all += line + "\n";
+    EXPECT_TRUE(wrong.empty()) << all;
+}
+
+// ---- no dark band at rest ----------------------------------------------------------------------
+// A picture's region on the screen in pixels (columns from the left, rows from the bottom).
+struct PixelRect {
+    int x0, x1, y0, y1;
+};
+
+// The pixel line at story units `at` across a screen side of `half` story units and `pixels`.
+int screen_line(float at, float half, int pixels)
+{
+    return std::clamp(static_cast<int>(std::lround((at / half * 0.5f + 0.5f) * pixels)), 0, pixels);
+}
+
+PixelRect screen_pixels(float l, float r, float t, float b)
+{
+    return {screen_line(l, SCREEN_HALF_W, GL_TEST_WIDTH), screen_line(r, SCREEN_HALF_W, GL_TEST_WIDTH),
+            screen_line(b, SCREEN_HALF_H, GL_TEST_HEIGHT), screen_line(t, SCREEN_HALF_H, GL_TEST_HEIGHT)};
+}
+
+float pixel_light(const std::vector<int> &screen, int x, int y)
+{
+    size_t at = (static_cast<size_t>(y) * GL_TEST_WIDTH + x) * 3;
+    return (screen[at] + screen[at + 1] + screen[at + 2]) / 3.0f;
+}
+
+// The side of region r (0 left, 1 right, 2 bottom, 3 top) whose strip just inside is dark
+// against the picture further in along most of its length: a fade into the black left in
+// the picture where the screen shows it at rest, or a band of black the picture leaves. The
+// rows of the narration and the columns of an ending's offer band (the screen's own dark)
+// are left out, and so is what is dark further in as well (a dark painting is no band).
+bool dark_band_along(const std::vector<int> &screen, const PixelRect &r, int side, const PixelRect &lines, const PixelRect &offer)
+{
+    constexpr int NEAR = 3, STEP = 3, LEAST = 12;
+    constexpr float FAR_FROM = 0.15f, FAR_TO = 0.25f, LIT = 40.0f, DARK = 0.35f, MOST = 0.6f;
+    bool vertical = side < 2;
+    int lo = vertical ? r.y0 : r.x0, hi = vertical ? r.y1 : r.x1;
+    int depth = vertical ? r.x1 - r.x0 : r.y1 - r.y0;
+    int edge = side == 0 ? r.x0 : side == 1 ? r.x1 - 1 : side == 2 ? r.y0 : r.y1 - 1;
+    int in = side == 0 || side == 2 ? 1 : -1;
+    int counted = 0, dark = 0;
+    for (int a = lo + (hi - lo) / 10; a < hi - (hi - lo) / 10; a += STEP) {
+        if (vertical ? a >= lines.y0 && a < lines.y1 : a >= offer.x0 && a < offer.x1)
+            continue;
+        auto light = [&](int d) {
+            int p = edge + in * d;
+            return vertical ? pixel_light(screen, p, a) : pixel_light(screen, a, p);
+        };
+        float far = 0.0f;
+        int from = static_cast<int>(depth * FAR_FROM), to = static_cast<int>(depth * FAR_TO);
+        for (int d = from; d <= to; d++)
+            far += light(d) / static_cast<float>(to - from + 1);
+        if (far < LIT)
+            continue;
+        counted++;
+        dark += light(NEAR) < DARK * far;
+    }
+    return counted >= LEAST && dark >= MOST * counted;
+}
+
+// A fade may darken what lies off the screen or what the screen shows only while a picture
+// slides in, never what it shows at rest: along every side of every picture with a scene of
+// its own that the screen shows at rest (an ending's picture once in place, a quad's picture
+// while its lines are read), the strip just inside the picture is as light as the picture
+// further in, unless the picture is dark there too. Where a quad leaves black beyond the
+// picture, that black is the screen's; a picture darkened toward it, or leaving a band of
+// black inside itself, is not.
+TEST_F(StoryPictures, NoPictureShowsADarkBandAtRest)
+{
+    StoryRect band = story_lines_band();
+    const PixelRect lines = screen_pixels(band.left, band.right, band.top, band.bottom);
+    StoryRect offer_rect = ending_offer_band();
+    const PixelRect offer = screen_pixels(offer_rect.left, offer_rect.right, offer_rect.top, offer_rect.bottom);
+    const char *const SIDES[4] = {"left", "right", "bottom", "top"};
+    // Figures laid over another picture (alone, or on a ground of their own that melts into
+    // the picture under them) are judged with what they lie over, not by their own edges.
+    std::map<std::string, CastRecord> casts = story_casts_read();
+    ASSERT_FALSE(casts.empty()) << TEST_NO_DATA_SET;
+    std::set<std::string> wrong;
+    int judged = 0;
+    auto judge = [&](const std::vector<int> &screen, const std::string &script, const std::string &entry, const StoryRect &at,
+                     const std::string &when) {
+        // The builder's record names the picture in two halves by its left half.
+        const std::string whole = entry == STORY_HALF_RIGHT ? STORY_HALF_LEFT : entry;
+        if (!casts.count(whole) || casts[whole].ground != STORY_GROUND_SCENE)
+            return;
+        PixelRect r = screen_pixels(std::max(at.left, -SCREEN_HALF_W), std::min(at.right, SCREEN_HALF_W),
+                                    std::min(at.top, SCREEN_HALF_H), std::max(at.bottom, -SCREEN_HALF_H));
+        if (r.x1 - r.x0 < GL_TEST_WIDTH / 8 || r.y1 - r.y0 < GL_TEST_HEIGHT / 8)
+            return;
+        judged++;
+        for (int side = 0; side < 4; side++)
+            if (dark_band_along(screen, r, side, lines, offer))
+                wrong.insert(script + " " + short_name(entry.c_str()) + ": a dark band along its " + SIDES[side] + " " + when);
+    };
+    StoryWalk walk;
+    walk.on_moment = [&](const LineMoment &m) {
+        if (game_state == STATE_CHARACTER_ENDING)
+            return;
+        std::vector<u8> bytes = story_screen_pixels();
+        std::vector<int> screen(bytes.begin(), bytes.end());
+        for (const Shown &s : m.shown)
+            judge(screen, m.script, s.archive_entry, {s.rect.l, s.rect.r, s.rect.t, s.rect.b}, "under \"" + m.text + "\"");
+    };
+    walk_all(walk);
+    // An ending's picture is at rest once it has slid in, or where the ending leaves it.
+    for (int id = 0; id < CHARACTER_COUNT; id++) {
+        u32 placed = ENDING_MAX_PICTURES;
+        bool ended = false;
+        ending_play(id, [&] {
+            bool told = story_end_stamp != 0;
+            bool in_place = story_picture_fade >= 1.0f && story_picture_index != placed;
+            if (game_state != STATE_CHARACTER_ENDING || !(in_place || (told && !ended)))
+                return;
+            placed = story_picture_index;
+            ended = told;
+            const char *entry = story_slot_entries[ending_texture];
+            if (entry)
+                judge(ending_screen(0), ENDING_NAMES[id], entry, ending_current_rect(),
+                      told ? "where the ending leaves it" : "at rest");
+        });
+    }
+    EXPECT_GT(judged, 0);
     std::string all;
     for (const std::string &line : wrong)
         all += line + "\n";

@@ -106,7 +106,8 @@ static int add_halves(const char *left, const char *right)
     if (!story_picture(left, false, &whole))
         return 0;
     int half = whole.w / 2;
-    u8 panel = story_shape(left).frame.panel;
+    const StoryFrame &frame = story_shape(left).frame;
+    const SceneFinishReach faded = scene_finish_reach(frame.panel, frame.seen);
     PaintCanvas halves[2] = {paint_canvas(half, whole.h, {0, 0, 0, 1}), paint_canvas(half, whole.h, {0, 0, 0, 1})};
     for (int y = 0; y < whole.h; y++) {
         for (int x = 0; x < half * 2; x++)
@@ -115,9 +116,9 @@ static int add_halves(const char *left, const char *right)
         // edge at the cut, so it takes the cut's colour; an outer side faded into the black
         // keeps its dark column, or it would stand as a bright line there (the cut takes
         // only a sliver of it).
-        if (!(panel & PANEL_LEFT))
+        if (faded.left <= 0.0f)
             paint_pixel(halves[0], 0, y) = paint_pixel(halves[0], half - 1, y);
-        if (!(panel & PANEL_RIGHT))
+        if (faded.right <= 0.0f)
             paint_pixel(halves[1], half - 1, y) = paint_pixel(halves[1], 0, y);
     }
     return add_canvas(left, halves[0], false) && add_canvas(right, halves[1], false);

@@ -58,11 +58,21 @@ enum ScenePanel : u8 {
 
 constexpr f32 SCENE_FINISH_REACH = 0.14f;   // the fade's reach from a finished edge, of the picture's side
 
+// How far in from each of a picture's edges its finish darkens it, of its side (0: not at
+// all): at most SCENE_FINISH_REACH from an edge the panel flags name, and never into `rest`,
+// the part of it the screen shows at rest (scene_finish.cpp).
+struct SceneFinishReach {
+    f32 left, right, top, bottom;
+};
+SceneFinishReach scene_finish_reach(u8 panel, const SceneWindow &rest);
+
 // Finishes the edges of a rendered picture (width x height RGBA, rows from the top) that the
-// panel flags name: an opaque picture fades to black toward them; a clear one (alpha 0 off
-// its figures) gets a soft pool of light behind its figures, centred on the window, fading
-// out before its edges (scene_finish.cpp; called by story_frames.cpp).
-void scene_panel_finish(std::vector<u8> *rgba, int width, int height, u8 panel, bool clear, const SceneWindow &window);
+// panel flags name: an opaque picture fades to black toward them over the reach
+// scene_finish_reach gives for `rest`; a clear one (alpha 0 off its figures) gets a soft pool
+// of light behind its figures, centred on the window, fading out before its edges
+// (scene_finish.cpp; called by story_frames.cpp).
+void scene_panel_finish(std::vector<u8> *rgba, int width, int height, u8 panel, bool clear, const SceneWindow &window,
+                        const SceneWindow &rest);
 
 // A throne's dais, in the units of the figure it is sized to: an enthroned figure sits on
 // its throne with its feet on the dais (scene_props.cpp builds the throne to this measure).

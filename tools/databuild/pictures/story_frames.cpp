@@ -107,6 +107,46 @@ static f32 own_ground_from(u8 panel, u8 edge, f32 reach_edge, f32 out)
     return out < 0.0f ? std::max(reach_edge, STORY_OWN_GROUND_EDGE) : std::min(reach_edge, 1.0f - STORY_OWN_GROUND_EDGE);
 }
 
+constexpr f32 STORY_SKY_CLEAR = 0.05f;   // a row this little covered is nothing: no sky
+constexpr f32 STORY_SKY_FULL = 0.95f;    // a row this much covered is the sky's top
+constexpr int STORY_SKY_EDGE_ROWS = 4;   // the sky's ragged edge between the two, at most
+constexpr f32 STORY_SKY_BAND_MOST = 0.25f;   // a clear band deeper than this, of the height, is a sky of its own
+
+// The share of row y (rows from the top) the scene covers.
+static f32 story_row_covered(const std::vector<u8> &rgba, int width, int y)
+{
+    int covered = 0;
+    for (int x = 0; x < width; x++)
+        covered += rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] >= 128;
+    return static_cast<f32>(covered) / static_cast<f32>(width);
+}
+
+// An opaque picture whose scene stops short of its top (an arena's sky ending below the
+// frame) would show a band of black across the picture where the screen shows it at rest.
+// The band takes the colour of the sky's top row beneath it, column by column, as if the sky
+// went on. A scene with no sky (the stars) has no band ending in a covered row and keeps its
+// black.
+static void story_sky_close(std::vector<u8> *rgba, int width, int height)
+{
+    int band = 0;
+    while (band < height && story_row_covered(*rgba, width, band) < STORY_SKY_CLEAR)
+        band++;
+    int sky = band;
+    while (sky < height && sky < band + STORY_SKY_EDGE_ROWS && story_row_covered(*rgba, width, sky) < STORY_SKY_FULL)
+        sky++;
+    if (band == 0 || band > height * STORY_SKY_BAND_MOST || sky >= height || story_row_covered(*rgba, width, sky) < STORY_SKY_FULL)
+        return;
+    for (int y = 0; y < sky; y++)
+        for (int x = 0; x < width; x++) {
+            u8 *p = &(*rgba)[(static_cast<size_t>(y) * width + x) * 4];
+            const u8 *top = &(*rgba)[(static_cast<size_t>(sky) * width + x) * 4];
+            f32 a = p[3] / 255.0f;
+            for (int c = 0; c < 3; c++)
+                p[c] = static_cast<u8>(std::lround(p[c] * a + top[c] * (1.0f - a)));
+            p[3] = 255;
+        }
+}
+
 // A picture drawn over one that fades first keeps a ground of its own: its figures over the
 // ground of the picture it lies over, opaque round the cast and fading out softly past it, so
 // it meets that picture while both show and still stands on something once it is gone.
@@ -154,9 +194,11 @@ bool story_scene_picture(const SceneRow *row, const StoryQuadShape &shape, bool 
                                                  : scene_render(row, width, height, &window, over, &rgba, &fell, figures);
     if (!made)
         return false;
+    if (frame.ground == STORY_GROUND_SCENE)
+        story_sky_close(&rgba, width, height);
     // A ground of its own is finished by its own fall (story_own_ground), not darkened.
     if (frame.ground != STORY_GROUND_OWN)
-        scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window);
+        scene_panel_finish(&rgba, width, height, frame.panel, frame.ground == STORY_GROUND_NONE, window, frame.seen);
     if (cast)
         *cast = fell;
     *out = paint_canvas(width, height, paint_rgb(0, 0, 0));

@@ -15,7 +15,7 @@
 constexpr int SCREEN_W = 640, SCREEN_H = 480;
 constexpr f32 TOP_ALPHA = 0.01f;       // pictures this close in alpha are on top together
 constexpr f32 SIDE_BY_SIDE = 0.5f;     // pictures this strong share the screen
-constexpr f32 AT_REST = 0.9f;          // an ending's picture this far in has stopped sliding
+constexpr f32 NEARLY_IN = 0.9f;        // an ending's picture this far in is framed as in place
 constexpr f32 NARROWEST = 0.05f;       // a window narrower than this (of the picture) is a fault
 constexpr f32 SLIDING_SHOWS = 0.5f;    // a picture sliding in that shows this much of itself (across
                                        // and down) while a line is read frames its cast there too
@@ -41,7 +41,8 @@ struct OnScreen {
     StoryRect whole, drawn;
     f32 alpha;
     int order;
-    bool settled;    // an ending's picture at rest (or a quad: always)
+    bool settled;    // an ending's picture nearly in (or a quad: always)
+    bool at_rest;    // an ending's picture in place, or where the ending leaves it (a quad: always)
     bool fading_out;
 };
 
@@ -56,7 +57,7 @@ struct Seen {
     SceneWindow slide_window = {0, 1, 0, 1};  // what of it shows then, at every such line
     bool on_screen = false;
     int arrived = -1;                  // the walk's tick it first stood side by side with others
-    SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest
+    SceneWindow seen = {0, 1, 0, 1};   // the union of what the screen shows of it at rest (never while it slides)
     f32 shade_v0 = 1, shade_v1 = 0;
     f32 need_w = 0, need_h = 0;     // the largest it stands on the screen, pixels
     u8 panel = PANEL_NONE;          // its edges the screen ever shows against black
@@ -161,17 +162,18 @@ static f32 ground_under(const std::vector<OnScreen> &shown, size_t i, const char
     return best;
 }
 
-// What the screen shows of a picture on it at all: how large it stands and (once it is in)
-// which part of it shows.
+// What the screen shows of a picture on it at all: how large it stands and (once it stands
+// still) which part of it shows. What shows only while it slides in is not at rest: the
+// builder may fade that into the black, never what the screen shows at rest.
 static void seen_widen(Seen *s, const OnScreen &o)
 {
     const StoryRect screen = {-STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_W, STORY_SCREEN_HALF_H, -STORY_SCREEN_HALF_H};
     SceneWindow all = window_on(o.whole, o.drawn, screen, -1e9f, 1e9f);
-    if (o.settled)
+    if (o.at_rest)
         s->seen = s->on_screen ? SceneWindow{std::min(s->seen.u0, all.u0), std::max(s->seen.u1, all.u1),
                                              std::min(s->seen.v0, all.v0), std::max(s->seen.v1, all.v1)}
                                : all;
-    s->on_screen = s->on_screen || o.settled;
+    s->on_screen = s->on_screen || o.at_rest;
     s->need_w = std::max(s->need_w, s->width / (2.0f * STORY_SCREEN_HALF_W) * SCREEN_W);
     s->need_h = std::max(s->need_h, s->height / (2.0f * STORY_SCREEN_HALF_H) * SCREEN_H);
 }
@@ -304,7 +306,7 @@ static std::vector<OnScreen> quads_shown(const char *const slots[])
     int count = story_quads_shown(slots, quads);
     std::vector<OnScreen> shown;
     for (int i = 0; i < count; i++)
-        shown.push_back({quads[i].entry, quads[i].whole, quads[i].drawn, quads[i].alpha, quads[i].quad, true,
+        shown.push_back({quads[i].entry, quads[i].whole, quads[i].drawn, quads[i].alpha, quads[i].quad, true, true,
                          quads[i].fading_out});
     return shown;
 }
@@ -327,7 +329,8 @@ static void quad_script_walk(u8 kind)
 }
 
 // ---- the character endings -------------------------------------------------------------------
-static std::vector<OnScreen> ending_shown(int id)
+// `told`: the ending is over, its last picture left where it stands.
+static std::vector<OnScreen> ending_shown(int id, bool told)
 {
     std::vector<OnScreen> shown;
     f32 f = story_picture_fade;
@@ -335,10 +338,10 @@ static std::vector<OnScreen> ending_shown(int id)
     // The picture coming in shows as much as its fade: the first fades in, a later one is
     // uncovered by the one going out, drawn over it at the rest.
     if (current)
-        shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, f >= AT_REST, false});
+        shown.push_back({current, ending_current_rect(), ending_current_rect(), f, 0, f >= NEARLY_IN, f >= 1.0f || told, false});
     const char *previous = ending_prev_texture < ENDING_PICTURES ? ending_scripts[id][ending_prev_texture].entry : nullptr;
     if (ending_texture > 0 && previous)
-        shown.push_back({previous, ending_prev_quad_rect(), ending_prev_quad_rect(), 1.0f - f, 1, true, true});
+        shown.push_back({previous, ending_prev_quad_rect(), ending_prev_quad_rect(), 1.0f - f, 1, true, true, true});
     return shown;
 }
 
@@ -349,10 +352,13 @@ static void ending_walk(int id)
     for (int t = 0; t < SCRIPT_TICKS; t++) {
         if (!ending_wait_step())
             continue;
-        if (ending_told())
+        // The last picture stays where the ending leaves it, slid in or not.
+        if (ending_told()) {
+            observe(ending_shown(id, true), true, false);
             break;
+        }
         ending_step();
-        observe(ending_shown(id), true, story_line_moment(&last), ending_texture == 0);
+        observe(ending_shown(id, false), true, story_line_moment(&last), ending_texture == 0);
     }
 }
 
@@ -365,8 +371,9 @@ static int long_side(const Seen &s)
     return std::clamp(side, STORY_PICTURE_SIZE, STORY_PICTURE_MAX);
 }
 
-// The window kept out of the darker half of the fade along each finished edge, so no figure
-// stands in the dark there; as it was where that leaves too little.
+// The window kept in from each edge the screen ever shows against black by half the fade's
+// longest reach, so no figure stands cut by that edge or in a fade while the picture slides
+// in; as it was where that leaves too little.
 static SceneWindow window_clear_of_fade(const SceneWindow &w, u8 panel)
 {
     constexpr f32 KEEP = SCENE_FINISH_REACH * 0.5f;
