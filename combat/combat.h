@@ -233,6 +233,17 @@ extern f32 clash_flash_pos[2][3]; // world x, y, z
 // Hit-zone points of a fighter's model: 0-6 the body, 7 and 8 the weapon, 9 and 10 the kick;
 // a fighter with heads (the Hydra) has one body point per head from 0 and attacks from 5.
 constexpr int HIT_BODY_ZONES = 7;
+// The body points of a fighter on legs, by the part that carries them.
+enum HitBodyZone : u8 {
+    HIT_ZONE_HEAD,
+    HIT_ZONE_CHEST,
+    HIT_ZONE_PELVIS,
+    HIT_ZONE_FOREARM_R,
+    HIT_ZONE_FOREARM_L,
+    HIT_ZONE_SHIN_R,
+    HIT_ZONE_SHIN_L
+};
+static_assert(HIT_ZONE_SHIN_L + 1 == HIT_BODY_ZONES, "one name per body point");
 constexpr int HIT_WEAPON_ZONE = 7;
 constexpr int HIT_KICK_ZONE = 9;
 constexpr int HIT_HEAD_ATTACK_ZONE = 5;

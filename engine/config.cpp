@@ -719,7 +719,7 @@ int config_save(const char *path)
         return config_save_refused(path, strerror(error));
     }
     if (kept != CONFIG_KEPT_NONE)
-        log_printf("\n -%s held %lld bytes, not %zu: kept byte for byte as %s before the settings replace it", path,
+        log_printf("\n -%s held %lld bytes, not %zu: renamed to %s before the settings replace it", path,
                    static_cast<long long>(status.st_size), CONFIG_FILE_SIZE, kept_name);
     return 1;
 }

@@ -172,6 +172,10 @@ enum PassGroup : u8 {
     PASS_GROUP_NEVER       // 6 and above
 };
 PassGroup pass_group(u8 pass);
+constexpr f32 ALPHA_TEST_LEVEL = 0.35f;   // alpha-tested texels at or below this are cut out
+// Whether the model drawer draws a polygon of the masked group at once, alpha-tested; the rest
+// of that group it holds back and blends, writing depth.
+bool model_polygon_alpha_tested(const Polygon *polygon);
 
 // Every array is its own allocation owned by the record; the per-vertex arrays hold
 // vertex_count entries, the per-polygon ones polygon_count.

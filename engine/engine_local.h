@@ -103,8 +103,6 @@ enum SurfaceKind : u8 {
     SURFACE_MASKED_REFLECTIVE = 5   // alpha-tested, with the reflection
 };
 
-constexpr f32 ALPHA_TEST_LEVEL = 0.35f;   // alpha-tested texels at or below this are cut out
-
 // Moves the current model-view to a placement: translate to pos, then turn by heading about
 // z, rot_y about y and rot_x about x (angles[0..2] = rot_x, rot_y, heading, degrees).
 void placement_apply(const f32 pos[3], const f32 angles[3]);

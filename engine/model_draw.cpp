@@ -37,6 +37,11 @@ PassGroup pass_group(u8 pass)
     return PASS_GROUP_NEVER;
 }
 
+bool model_polygon_alpha_tested(const Polygon *polygon)
+{
+    return polygon->surface_kind == SURFACE_PLAIN || polygon->surface_kind == SURFACE_MASKED_REFLECTIVE;
+}
+
 void placement_apply(const f32 pos[3], const f32 angles[3])
 {
     glTranslatef(pos[0], pos[1], pos[2]);
@@ -212,15 +217,14 @@ static void figure_draw_masked(FigureDraw *draw, const Polygon *polygon, u32 ind
 {
     figure_batch_end(draw);
     figure_lighting(draw, true);
-    u8 kind = polygon->surface_kind;
-    if (kind != SURFACE_PLAIN && kind != SURFACE_MASKED_REFLECTIVE) {
+    if (!model_polygon_alpha_tested(polygon)) {
         masked_polys_append(placement, draw->model, polygon, figure_texture(draw, polygon->texture_index), 0);
         return;
     }
     glAlphaFunc(GL_GREATER, ALPHA_TEST_LEVEL);
     glEnable(GL_ALPHA_TEST);
     figure_two_side_light(draw, 1);
-    figure_reflection(draw, kind == SURFACE_MASKED_REFLECTIVE);
+    figure_reflection(draw, polygon->surface_kind == SURFACE_MASKED_REFLECTIVE);
     figure_skin(draw, polygon->texture_index);
     figure_triangle(draw, polygon, index);
     glDisable(GL_ALPHA_TEST);

@@ -130,11 +130,17 @@ static void round_taken_on_time(int winner)
         p2_round_wins++;
 }
 
+// Side one's life over side two's, as their bars show them (a Hydra's life stays full while its
+// heads fall): below 0 side two leads.
+static f32 round_life_lead()
+{
+    return fighter_life_left(&fighters[0]) - fighter_life_left(&fighters[1]);
+}
+
 bool round_lives_even()
 {
-    // What each has left as its bars show it: a Hydra's life stays full while its heads fall.
-    f32 h1 = fighter_life_left(&fighters[0]), h2 = fighter_life_left(&fighters[1]);
-    return !(h1 - h2 > LIFE_TIE) && !(h2 - h1 > LIFE_TIE);
+    f32 lead = round_life_lead();
+    return !(lead > LIFE_TIE) && !(-lead > LIFE_TIE);
 }
 
 // Tick 100 of the time over. KEEP: a lead above LIFE_TIE and at most LIFE_LEAD gives nobody
@@ -144,14 +150,14 @@ static void time_over_judge()
     if (one_player_mode())
         ladder_time_add();
     rounds_played++;
-    f32 h1 = fighter_life_left(&fighters[0]), h2 = fighter_life_left(&fighters[1]);
     if (round_lives_even()) {
         skeleton_pose(0, ACTION_TIME_OVER);
         skeleton_pose(1, ACTION_TIME_OVER);
     }
-    if (h1 - h2 > LIFE_LEAD)
+    f32 lead = round_life_lead();
+    if (lead > LIFE_LEAD)
         round_taken_on_time(0);
-    if (h2 - h1 > LIFE_LEAD)
+    if (-lead > LIFE_LEAD)
         round_taken_on_time(1);
 }
 

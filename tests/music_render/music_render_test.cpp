@@ -99,6 +99,11 @@ extern "C" int fluid_synth_program_select(fluid_synth_t *synth, int channel, int
 
 namespace {
 
+// Threads rendering side by side, whatever the machine's cores: on a single core they still
+// take turns inside the library's calls (each waits there a moment), so a call left unguarded
+// meets another.
+constexpr int SIDE_BY_SIDE = 4;
+
 // Short tunes, each on instruments of its own, so that the synthesizers load and drop different
 // samples at the same time. The first render of a process is the one beside the others.
 std::vector<Tune> short_tunes()
@@ -122,10 +127,10 @@ TEST(MusicRender, ATuneIsTheSameBytesBesideOtherTunesAsAlone)
 {
     std::vector<Tune> tunes = short_tunes();
     const int count = static_cast<int>(tunes.size());
-    std::vector<Bytes> first = music_render(tunes.data(), count);
-    std::vector<Bytes> again = music_render(tunes.data(), count);
+    std::vector<Bytes> first = music_render(tunes.data(), count, SIDE_BY_SIDE);
+    std::vector<Bytes> again = music_render(tunes.data(), count, SIDE_BY_SIDE);
     for (int k = 0; k < count; k++) {
-        std::vector<Bytes> alone = music_render(&tunes[k], 1);
+        std::vector<Bytes> alone = music_render(&tunes[k], 1, 1);
         ASSERT_FALSE(alone[0].empty()) << "tune " << k << " did not render";
         EXPECT_TRUE(first[k] == alone[0]) << "tune " << k << ", first render beside the others";
         EXPECT_TRUE(again[k] == alone[0]) << "tune " << k << ", second render beside the others";
@@ -143,7 +148,7 @@ TEST(MusicRender, NoTwoSynthesizersAreMadeLoadedOrDeletedAtOnce)
     std::vector<Tune> tunes = short_tunes();
     synth_library_most_inside = 0;
     synth_library_calls = 0;
-    std::vector<Bytes> oggs = music_render(tunes.data(), static_cast<int>(tunes.size()));
+    std::vector<Bytes> oggs = music_render(tunes.data(), static_cast<int>(tunes.size()), SIDE_BY_SIDE);
     for (size_t k = 0; k < oggs.size(); k++)
         ASSERT_FALSE(oggs[k].empty()) << "tune " << k << " did not render";
     EXPECT_GE(synth_library_calls, 5 * static_cast<int>(tunes.size())) << "the library's calls did not pass the count";

@@ -59,13 +59,13 @@ static const int close_actions[] = {ACTION_IDLE,         ACTION_WALK_FORWARD, AC
                                     ACTION_BLOCK_STAND,  ACTION_BLOCK_STAND_B, ACTION_CROUCH,       ACTION_GUARD_CROUCH,
                                     ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
 
-// Those who carry a shield on the left forearm (the zone 4 bone).
+// Those who carry a shield on the left forearm (the HIT_ZONE_FOREARM_L bone).
 static const bool close_shield[] = {false, true, false, true, false, false, false, false, false, false, false, false};
 static_assert(std::size(close_shield) == CHARACTER_COUNT, "one row per character");
 static const int crouch_actions[] = {ACTION_CROUCH, ACTION_GUARD_CROUCH, ACTION_BLOCK_CROUCH, ACTION_BLOCK_CROUCH_B};
 
 // Whether a fighter's hands hold what it fights with: one whose bars show the head in play
-// fights with its heads, its zones 3 and 4 are necks.
+// fights with its heads, its forearm zones are necks.
 static bool close_hands(int id)
 {
     return !character_rules_of(id).head_bars;
@@ -164,20 +164,20 @@ static bool bone_under(const Skeleton *s, int bone, int top)
     return false;
 }
 
-// The head's parts (the bone of the first hit zone) and the vertices of the hands with all
-// they hold (the bones below the forearm zones, 3 and 4).
+// The head's parts (the bone of the head's hit zone) and the vertices of the hands with all
+// they hold (the bones below the forearm zones).
 static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, CloseFigure *f)
 {
     const HitZoneRow *zones = character_modules[id]->hit_zones;
-    int head = m->bone_a[zones[0].vertex];
+    int head = m->bone_a[zones[HIT_ZONE_HEAD].vertex];
     for (size_t i = 0; i < f->parts.size(); i++)
         if (f->parts[i].bone == head)
             f->head_parts.push_back(static_cast<int>(i));
     for (size_t i = 0; i < f->parts.size(); i++)
-        if (close_shield[id] && f->parts[i].bone == m->bone_a[zones[4].vertex])
+        if (close_shield[id] && f->parts[i].bone == m->bone_a[zones[HIT_ZONE_FOREARM_L].vertex])
             f->shield_parts.push_back(static_cast<int>(i));
     for (int v = 0; v < m->vertex_count; v++)
-        for (int z : {5, 6}) {
+        for (int z : {HIT_ZONE_SHIN_R, HIT_ZONE_SHIN_L}) {
             int shin = m->bone_a[zones[z].vertex];
             if (m->bone_a[v] == shin || m->bone_a[v] == s->bones[shin].parent)
                 f->leg_vertices.push_back(v);
@@ -185,7 +185,7 @@ static void figure_head_and_hands(int id, const Model *m, const Skeleton *s, Clo
     if (!close_hands(id))
         return;
     for (int v = 0; v < m->vertex_count; v++)
-        for (int z : {3, 4})
+        for (int z : {HIT_ZONE_FOREARM_R, HIT_ZONE_FOREARM_L})
             if (m->bone_a[v] != m->bone_a[zones[z].vertex] && bone_under(s, m->bone_a[v], m->bone_a[zones[z].vertex]))
                 f->hand_vertices.push_back(v);
 }
@@ -199,7 +199,8 @@ constexpr f32 CLOSE_HAND_REACH = 2.2f;
 static void figure_body_and_held(int id, const Model *m, const Skeleton *s, CloseFigure *f)
 {
     const HitZoneRow *zones = character_modules[id]->hit_zones;
-    const int arms[2] = {s->bones[m->bone_a[zones[3].vertex]].parent, s->bones[m->bone_a[zones[4].vertex]].parent};
+    const int arms[2] = {s->bones[m->bone_a[zones[HIT_ZONE_FOREARM_R].vertex]].parent,
+                         s->bones[m->bone_a[zones[HIT_ZONE_FOREARM_L].vertex]].parent};
     for (size_t i = 0; i < f->parts.size(); i++)
         if (!bone_under(s, f->parts[i].bone, arms[0]) && !bone_under(s, f->parts[i].bone, arms[1]))
             f->body_parts.push_back(static_cast<int>(i));
@@ -308,12 +309,12 @@ static std::set<int> figure_blow_parts(int id, const SeqBlock &block, const Mode
     for (int k = 0; !rules.heads && k < 2; k++) {
         if (kick)
             points.push_back(HIT_KICK_ZONE + k);
-        if (!kick || rules.kicks_with_weapon)
+        if (!kick || hit_kicks_with_weapon(id))
             points.push_back(HIT_WEAPON_ZONE + k);
     }
     const HitZoneRow *zones = character_modules[id]->hit_zones;
     std::set<int> trunk;
-    for (int b = m->bone_a[zones[0].vertex]; !rules.heads && b > 0 && b < s->bone_count; b = s->bones[b].parent)
+    for (int b = m->bone_a[zones[HIT_ZONE_HEAD].vertex]; !rules.heads && b > 0 && b < s->bone_count; b = s->bones[b].parent)
         trunk.insert(b);
     std::set<int> parts;
     const int root = rules.heads ? 0 : 1;
@@ -741,14 +742,14 @@ static std::set<int> figure_every_key(const CharacterSequence &sequence)
     return sequence_action_keys(sequence, actions);
 }
 
-// The parts of the head (the first hit zone's bone) and of the legs (the thighs over the shins
-// of zones 5 and 6, with all below them).
+// The parts of the head (the head hit zone's bone) and of the legs (the thighs over the shins'
+// zones, with all below them).
 static std::vector<int> figure_head_and_legs(int id, const Model *m, const Skeleton *s, const CloseFigure &f)
 {
     const HitZoneRow *zones = character_modules[id]->hit_zones;
     std::vector<int> parts = f.head_parts;
     for (size_t i = 0; i < f.parts.size(); i++)
-        for (int z : {5, 6})
+        for (int z : {HIT_ZONE_SHIN_R, HIT_ZONE_SHIN_L})
             if (bone_under(s, f.parts[i].bone, s->bones[m->bone_a[zones[z].vertex]].parent))
                 parts.push_back(static_cast<int>(i));
     return parts;

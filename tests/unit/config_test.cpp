@@ -267,7 +267,7 @@ TEST_F(ConfigFileTest, AFileOfAnotherSizeIsKeptBesideItBeforeTheSaveReplacesIt)
         EXPECT_EQ(le32(saved, 146), 31337u);
         Bytes log = read_file(log_path);
         EXPECT_NE(std::string(log.begin(), log.end())
-                      .find(" held " + std::to_string(c.bytes.size()) + " bytes, not 169: kept byte for byte as " +
+                      .find(" held " + std::to_string(c.bytes.size()) + " bytes, not 169: renamed to " +
                             c.file + ".old.1"),
                   std::string::npos)
             << std::string(log.begin(), log.end());

@@ -157,15 +157,16 @@ TEST(GodPictures, TheHoplitesAndTheFuriesAreRenderedFiguresOnOneFooting)
 
 // The pictures the effects wrap round a figure: Hades' ghosts on his cone and the faces of
 // Fear and Dread on the curse's masks are painted and shaded, the light on them running
-// through many tones as it does on a face or a wisp, not one flat tone of clip art; and
-// the ghosts are pale things on the dark, to be seen added over the fight.
+// through many tones as it does on a face or a wisp, not one flat tone of clip art; the
+// ghosts are pale things on the dark, to be seen added over the fight, and the masks glare
+// and bare their teeth in bone white.
 TEST(GodPictures, TheGhostsAndTheMasksOfFearAreShadedShapes)
 {
     struct Case {
         const char *entry;
-        double pale_share;   // of the picture, lit brighter than the ghosts' mist
+        double pale_share;   // of the picture, pale and bright: the ghosts' mist, the masks' eyes and teeth
     };
-    const Case cases[] = {{"divine/fantasmas.jpg", 0.03}, {"divine/fobos.jpg", 0.0}};
+    const Case cases[] = {{"divine/fantasmas.jpg", 0.03}, {"divine/fobos.jpg", 0.006}};
     constexpr int LIT = 60, PALE = 150, TONE_STEP = 16, MIN_TONES = 5;
     constexpr double TONE_SHARE = 0.04;
     picture_library_start();

@@ -12,8 +12,9 @@ void archive_add(const std::string &name, Bytes bytes);
 int build_settings(const char *data_dir);
 int build_music(const char *data_dir);       // musica/*.ogg
 struct Tune;
-// The tunes rendered side by side, one Ogg each in their order (empty where one failed).
-std::vector<Bytes> music_render(const Tune *tunes, int count);
+// The tunes rendered side by side by `workers` threads (at most one per tune), one Ogg each in
+// their order (empty where one failed).
+std::vector<Bytes> music_render(const Tune *tunes, int count, int workers);
 int build_fonts(const char *data_dir);
 int build_tuning(const char *data_dir);      // data/<name>.txt, copied from tuning/
 int build_title(const char *data_dir);       // the title menu's pictures

@@ -2,7 +2,8 @@
 // own file (ares.cpp, ..., with the shared bodies and head in bodies.cpp): change a look there.
 // The looks pass through the stages figure_sculpt.cpp (shapes lathed and simplified to the
 // budget), figure_paint.cpp (the skins) and character_figures.cpp (the rig and hit points);
-// the poses of every move are in character_poses.cpp over the kit in pose_kit.cpp (the
+// the poses of every move are in character_poses.cpp and, by kind of move, attack_poses.cpp,
+// struck_poses.cpp, victory_poses.cpp and weapon_holds.cpp, over the kit in pose_kit.cpp (the
 // Sphinx's and the Hydra's own in sphinx_poses.cpp and hydra_poses.cpp); the gods' figures in
 // summon_figures.cpp; the figures that stand only in the painted scenes in picture_figures.cpp
 // (their looks in picture_looks_*.cpp, the scenes' poses in scene_poses.cpp, scene_figures.h).

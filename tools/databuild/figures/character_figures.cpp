@@ -329,22 +329,22 @@ static ZonePoint zone_point(const MeshBuilder &b, int zone)
     }
     bool sphinx = b.style->body == BODY_SPHINX;
     switch (zone) {
-    case 0:
+    case HIT_ZONE_HEAD:
         return {PART_HEAD,
                 sphinx ? sphinx_point(*b.style, 0, -4.3f, 10.8f) : human_point(*b.style, 0, 0, 18.6f)};
-    case 1:
+    case HIT_ZONE_CHEST:
         return {PART_CHEST,
                 sphinx ? sphinx_point(*b.style, 0, -1.5f, 7.2f) : human_point(*b.style, 0, 0, 14.5f)};
-    case 2:
+    case HIT_ZONE_PELVIS:
         return {PART_PELVIS,
                 sphinx ? sphinx_point(*b.style, 0, 2.5f, 6.8f) : human_point(*b.style, 0, 0, 11.0f)};
-    case 3: return {PART_FOREARM_R, middle(b, PART_FOREARM_R, PART_HAND_R)};
-    case 4: return {PART_FOREARM_L, middle(b, PART_FOREARM_L, PART_HAND_L)};
-    case 5: return {PART_SHIN_R, middle(b, PART_SHIN_R, PART_FOOT_R)};
-    case 6: return {PART_SHIN_L, middle(b, PART_SHIN_L, PART_FOOT_L)};
-    case 7: return {PART_HAND_R, point_lerp(rig.weapon_base, rig.weapon_tip, 0.4f)};
-    case 8: return {PART_HAND_R, rig.weapon_tip};
-    case 9:
+    case HIT_ZONE_FOREARM_R: return {PART_FOREARM_R, middle(b, PART_FOREARM_R, PART_HAND_R)};
+    case HIT_ZONE_FOREARM_L: return {PART_FOREARM_L, middle(b, PART_FOREARM_L, PART_HAND_L)};
+    case HIT_ZONE_SHIN_R: return {PART_SHIN_R, middle(b, PART_SHIN_R, PART_FOOT_R)};
+    case HIT_ZONE_SHIN_L: return {PART_SHIN_L, middle(b, PART_SHIN_L, PART_FOOT_L)};
+    case HIT_WEAPON_ZONE: return {PART_HAND_R, point_lerp(rig.weapon_base, rig.weapon_tip, 0.4f)};
+    case HIT_WEAPON_ZONE + 1: return {PART_HAND_R, rig.weapon_tip};
+    case HIT_KICK_ZONE:
         if (sphinx)
             return {PART_HAND_L, point_lerp(rig.second_base, rig.second_tip, 0.5f)};
         return {PART_FOOT_R, point_add(joint(b, PART_FOOT_R), {0, -1.2f * u, -0.5f * u})};

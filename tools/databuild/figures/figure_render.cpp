@@ -356,27 +356,65 @@ void figure_render_draw_scene(const FigureInScene *figures, int count, const Fig
     scene_draw(figures, count, shot, shot_aspect(shot), arena, rgba);
 }
 
-// The solid triangles of a placed figure, flat, placed as the game's model drawer places it;
-// with `head`, only those a bone of that head moves.
-static void solid_triangles_draw(const FigureInScene &item, const FigureHeadBones *head)
+// Where a see-through texel covers what lies behind it, by its alpha: an alpha-tested one where
+// the game draws it at all, a blended one where it is drawn more than half opaque over it.
+constexpr f32 BLEND_COVERS = 0.5f;
+
+// How the measure draws a triangle: an opaque one whole; a see-through one by its skin's
+// texels, those at or below its level cut away.
+static void covering_state_set(const Polygon &polygon)
+{
+    PassGroup group = pass_group(polygon.pass);
+    if (group == PASS_GROUP_OPAQUE) {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_ALPHA_TEST);
+        return;
+    }
+    bool cut_out = group == PASS_GROUP_MASKED && model_polygon_alpha_tested(&polygon);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, cut_out ? ALPHA_TEST_LEVEL : BLEND_COVERS);
+}
+
+// The triangles of a placed figure that cover what lies behind them, flat white, placed as the
+// game's model drawer places it; with `head`, only those a bone of that head moves.
+static void covering_triangles_draw(const FigureInScene &item, const FigureHeadBones *head)
 {
     const Model *model = item.figure->model;
     glMatrixMode(GL_MODELVIEW);
     camera_view_load();
     placement_apply(&item.placement);
-    glBegin(GL_TRIANGLES);
     for (u32 i = 0; i < model->polygon_count; i++) {
         const Polygon &polygon = model->polygons[i];
-        if (pass_group(polygon.pass) != PASS_GROUP_OPAQUE || polygon.corner[0] >= model->vertex_count ||
+        if (pass_group(polygon.pass) == PASS_GROUP_NEVER || polygon.corner[0] >= model->vertex_count ||
             polygon.corner[1] >= model->vertex_count || polygon.corner[2] >= model->vertex_count)
             continue;
         if (head && std::find(head->bones, head->bones + head->bone_count, model->bone_a[polygon.corner[0]]) ==
                         head->bones + head->bone_count)
             continue;
-        for (u16 corner : polygon.corner)
-            glVertex3fv(model->pos[corner]);
+        covering_state_set(polygon);
+        glBindTexture(GL_TEXTURE_2D, polygon.texture_index < FIGURE_RENDER_SKINS ? item.figure->skins[polygon.texture_index] : 0);
+        glBegin(GL_TRIANGLES);
+        for (int c = 0; c < 3; c++) {
+            glTexCoord2f(polygon.tex_uv[2 * c], polygon.tex_uv[2 * c + 1]);
+            glVertex3fv(model->pos[polygon.corner[c]]);
+        }
+        glEnd();
     }
-    glEnd();
+}
+
+// The texture unit as the measure draws with it: the colour flat white whatever the skin, the
+// alpha the skin's, for the alpha test to cut by.
+static void covering_unit_set()
+{
+    static const GLint settings[][2] = {
+        {GL_TEXTURE_ENV_MODE, GL_COMBINE},  {GL_COMBINE_RGB, GL_REPLACE},   {GL_SOURCE0_RGB, GL_PRIMARY_COLOR},
+        {GL_OPERAND0_RGB, GL_SRC_COLOR},    {GL_COMBINE_ALPHA, GL_REPLACE}, {GL_SOURCE0_ALPHA, GL_TEXTURE},
+        {GL_OPERAND0_ALPHA, GL_SRC_ALPHA},
+    };
+    for (const GLint *setting : settings)
+        glTexEnvi(GL_TEXTURE_ENV, setting[0], setting[1]);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 // The pixels the colour buffer has lit, at the drawing size.
@@ -397,7 +435,7 @@ static int head_in_front(const FigureInScene &item, const FigureHeadBones &head,
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    solid_triangles_draw(item, &head);
+    covering_triangles_draw(item, &head);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -424,24 +462,33 @@ void figure_render_heads_seen(const FigureInScene *figures, int count, const Fig
     int width = shot->width * RENDER_SUPERSAMPLE, height = shot->height * RENDER_SUPERSAMPLE;
     shot_begin(shot, width, height, shot_aspect(shot));
     glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
     glDisable(GL_CULL_FACE);
+    // The pictures drawn after the measure find the texture unit as the drawing left it.
+    glPushAttrib(GL_TEXTURE_BIT);
+    covering_unit_set();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     // What its own figure leaves of each head (hair down its back, the neck in its collar) is
     // the whole it can show; the rest of the picture is measured against that.
     std::vector<int> own(head_count);
     for (int h = 0; h < head_count; h++) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        solid_triangles_draw(figures[heads[h].figure], nullptr);
+        covering_triangles_draw(figures[heads[h].figure], nullptr);
         own[h] = head_in_front(figures[heads[h].figure], heads[h], width, height);
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     for (int i = 0; i < count; i++)
-        solid_triangles_draw(figures[i], nullptr);
+        covering_triangles_draw(figures[i], nullptr);
+    glDisable(GL_ALPHA_TEST);
+    glPopAttrib();
     if (arena)
         arena_depth_draw(arena);
+    glPushAttrib(GL_TEXTURE_BIT);
+    covering_unit_set();
+    // A head that shows no pixel of its own (turned away, past the picture's edge) is not seen.
     for (int h = 0; h < head_count; h++)
-        seen[h] = own[h] > 0 ? static_cast<f32>(head_in_front(figures[heads[h].figure], heads[h], width, height)) / own[h] : 1.0f;
+        seen[h] = own[h] > 0 ? static_cast<f32>(head_in_front(figures[heads[h].figure], heads[h], width, height)) / own[h] : 0.0f;
+    glDisable(GL_ALPHA_TEST);
+    glPopAttrib();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_LIGHTING);

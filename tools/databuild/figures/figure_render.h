@@ -117,10 +117,11 @@ struct FigureHeadBones {
     int bones[FIGURE_HEAD_BONES];
     int bone_count;
 };
-// How much of each head the scene shows, 0..1 in `seen`: of the pixels its head's solid
-// triangles cover drawn alone, the share no solid triangle of the scene's figures, props or
-// arena lies in front of (see-through triangles, held back or alpha-tested, hide nothing). A
-// head with no solid triangle counts as seen whole.
+// How much of each head the scene shows, 0..1 in `seen`: of the pixels its head covers in
+// front of its own figure, the share nothing of the scene's figures, props or arena covers in
+// front of it. A see-through triangle covers where its texel does: an alpha-tested one where the
+// game draws it, a blended one where it is more than half opaque. A head that covers no pixel
+// of its own is not seen.
 void figure_render_heads_seen(const FigureInScene *figures, int count, const FigureShot *shot, const FigureArena *arena,
                               const FigureHeadBones *heads, int head_count, f32 *seen);
 

@@ -1,7 +1,8 @@
 // The pose kit: the table that gives every move its kind of look, the limb turns and blends
 // the poses are written with, the base stances, and the moves as the sequencer's tables give
 // them (their keys and where their attack window opens). The poses of the moves themselves are
-// in character_poses.cpp; a change here changes every fighter's poses.
+// in character_poses.cpp and the files of each kind of move beside it; a change here changes
+// every fighter's poses.
 #include "tools/databuild/figures/pose_kit.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // pose_kit.h: the kit the fighters' key frames are posed with (the moves' kinds, limb turns,
-// blends, the base stances, the moves read from the sequencer's tables) and the Sphinx's and
-// the Hydra's own poses; used by the pose files of tools/databuild/figures/ only.
+// blends, the base stances, the moves read from the sequencer's tables), the poses of each kind
+// of move, the weapons' holds between blows, and the Sphinx's and the Hydra's own poses; used
+// by the pose files of tools/databuild/figures/ only.
 #pragma once
 
 #include "tools/databuild/figures/character_figures.h"
@@ -132,6 +133,36 @@ struct PosedMove {
 std::vector<PosedMove> character_moves(int id);
 // How far through the move its own key k stands: 0 at lo, 1 at hi (1 for a one-key move).
 f32 move_progress(const PosedMove &m, int k);
+
+// ---- the fighters' moves by kind -----------------------------------------------------------
+// Attacks (attack_poses.cpp): the pose at key k of lo..hi, striking through keys a0..a1; the
+// flurry's blow `step` keys into it, t its progress; and the arms, while a kick strikes, of
+// one whose kicks strike with its weapon.
+FigurePose pose_attack(PoseKind kind, int k, int lo, int hi, int a0, int a1);
+FigurePose pose_flurry(int step, f32 t);
+void weapon_kick_arms(FigurePose &p, PoseKind kind, int id, const PosedMove &m, int k);
+// Struck (struck_poses.cpp): a blow taken, a fall, the arena's edge, time over, at t = 0..1 of
+// the move (the stance for any other kind); the stun's sway `step` keys into it.
+FigurePose pose_struck(PoseKind kind, f32 t);
+FigurePose pose_stunned(int step);
+// Victories (victory_poses.cpp): character id's POSE_WIN_1 or POSE_WIN_2 at t = 0..1.
+FigurePose pose_win(PoseKind kind, f32 t, int id);
+
+// ---- weapons between blows (weapon_holds.cpp) ----------------------------------------------
+// How a weapon rests between blows, by its kind.
+enum WeaponRest : u8 {
+    REST_NONE,           // the arm as the move poses it (a bare hand, a paw)
+    REST_BLADE,
+    REST_HANG,
+    REST_LOW,
+    REST_SHIELD
+};
+WeaponRest weapon_rest(FigureWeapon weapon);
+// A human figure's arms holding its weapons as at rest, in the moves it stands, walks, guards
+// and crouches in (weapons_at_rest); in the other moves, the arms those leave hanging
+// (weapons_hung).
+void weapons_at_rest(FigurePose &p, PoseKind kind, const FigureStyle &style);
+void weapons_hung(FigurePose &p, PoseKind kind, const FigureStyle &style);
 
 // ---- the Sphinx (sphinx_poses.cpp) and the Hydra (hydra_poses.cpp) ---------------------
 // The Sphinx takes the human poses and changes a few; the Hydra has poses of its own.

@@ -500,7 +500,7 @@ static void tune_render(const Tune &t, TuneAudio *audio)
     std::vector<float>().swap(audio->right);
 }
 
-std::vector<Bytes> music_render(const Tune *tunes, int count)
+std::vector<Bytes> music_render(const Tune *tunes, int count, int workers)
 {
     // The synthesizer's own chatter (sample loading, voice stealing) stays out of the build log.
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -519,10 +519,8 @@ std::vector<Bytes> music_render(const Tune *tunes, int count)
         for (int k = next++; k < count; k = next++)
             tune_render(tunes[order[k]], &audio[order[k]]);
     };
-    unsigned cores = std::thread::hardware_concurrency();
-    int workers = std::min(count, static_cast<int>(cores ? cores : 4));
     std::vector<std::thread> threads;
-    for (int w = 0; w < workers; w++)
+    for (int w = 0; w < std::min(count, workers); w++)
         threads.emplace_back(worker);
     for (std::thread &thread : threads)
         thread.join();
@@ -535,7 +533,8 @@ std::vector<Bytes> music_render(const Tune *tunes, int count)
 
 int build_music(const char *)
 {
-    std::vector<Bytes> oggs = music_render(music_tunes, music_tune_count);
+    unsigned cores = std::thread::hardware_concurrency();
+    std::vector<Bytes> oggs = music_render(music_tunes, music_tune_count, static_cast<int>(cores ? cores : 4));
     for (int k = 0; k < music_tune_count; k++) {
         if (oggs[k].empty()) {
             fprintf(stderr, "databuild: cannot render %s\n", music_tunes[k].name);
