@@ -18,15 +18,15 @@ const SceneRow ending_scenes[] = {
     // them, three of his people cheering their king close round the throne (a wide plaza left
     // the king and his queen small, a third of the screen bare floor before them).
     {"finales/jasonf2.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0),
-      posed(WHO_MEDEA, SCENE_STAND, 13, 6, -25),
+     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0, 1.1f),
+      posed(WHO_MEDEA, SCENE_STAND, 14.5f, 6, -25),
       posed(WHO_HERA, SCENE_STAND, -14, 14, 20, 1.1f),
-      posed(WHO_MAN, SCENE_CHEER, -19, 2, 45, 0.95f),
-      posed(WHO_WOMAN, SCENE_CHEER, 21, 1, -45, 0.95f),
-      posed(WHO_CHILD, SCENE_CHEER, -12, -4, 30),
+      posed(WHO_MAN, SCENE_CHEER, -17, 2, 45, 0.95f),
+      posed(WHO_WOMAN, SCENE_CHEER, 18, 1, -45, 0.95f),
+      posed(WHO_CHILD, SCENE_CHEER, -11, -4, 30),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0, 0.12f)},
+     view(1.15f, 0, 0.1f)},
 
     // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
     // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
@@ -114,7 +114,7 @@ const SceneRow ending_scenes[] = {
       raised(posed(WHO_ANDROMEDA, SCENE_STAND, 8, 2, -25), 1.0f),
       END_OF_CAST},
      {prop(PROP_CLOUD, -6, 0, 0, 0, 0.45f), prop(PROP_CLOUD, 8, 2, 0, 0, 0.45f), NO_PROPS},
-     view(1.0f, 0, -0.1f, -0.1f)},
+     view(1.0f, 0, 0.08f, -0.1f)},
 
     // Hippolyte kneels before Zeus on Olympus and asks for her people's freedom; Ares, her
     // father, rages behind her with his spear up.
@@ -132,7 +132,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_AMAZON, SCENE_CHEER, -14, -6, 40),
       posed(WHO_AMAZON, SCENE_CHEER, 14, -6, -40, 1, 1),
       posed(WHO_AMAZON, SCENE_RAISE, -24, 8, 50, 1, 1),
-      posed(CHARACTER_ARES, SCENE_WALK, 28, 20, -90),
+      posed(CHARACTER_ARES, SCENE_WALK, 24, 10, -90),
       END_OF_CAST},
      {prop(PROP_BRAZIER, -8, 14, 0, 0, 0.9f), prop(PROP_BRAZIER, 10, 14, 0, 0, 0.9f), NO_PROPS},
      LEVEL},
@@ -155,9 +155,9 @@ const SceneRow ending_scenes[] = {
     // and Zeus faces the viewer on his throne (a throne turned askew is framed by its dais'
     // corners, wider and deeper than it looks, and left the cast smaller).
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 0),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, -13, 6, 0, 1.1f),
-      posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 1, 0, 0, 1.1f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, -16, 2, 20, 1.1f),
+      posed(WHO_GALATEA, SCENE_STAND, 12, 2, -30),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -166,9 +166,9 @@ const SceneRow ending_scenes[] = {
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_SIT, -10, 4, 50),
       posed(WHO_GALATEA, SCENE_STAND, 6, 14, -50),
-      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120, 0.8f), 4.7f),
+      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120), 5.9f),
       END_OF_CAST},
-     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 24, 28, -1.5f, 180, 0.8f), NO_PROPS},
+     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 27.5f, 28, -1.9f, 180), NO_PROPS},
      LEVEL},
 
     // In the dark of the Labyrinth the Minotaur stands breathing hard before Zeus, who has come
@@ -232,10 +232,11 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      view(1.15f, 0, -0.05f)},
-    // Night on Olympus: the Sphinx laughs, Zeus sits without an answer.
+    // Night on Olympus, the temple dark under the moon: Zeus sits without an answer, the Sphinx
+    // crouched at his feet, well pleased.
     {"finales/esfingef2.jpg", BACKDROP_NIGHT, -1,
-     {moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, -10, 0, 60),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
+     {moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, -5, -2, 40),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 7, -40, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -246,7 +247,7 @@ const SceneRow ending_scenes[] = {
     // side, like the fingers of a hand). Zeus sits behind it, square on, clear of its necks.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
      {posed(CHARACTER_HYDRA, SCENE_RAISE, -9, -5, 20, 1.15f),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 7.5f, 15, -10, 1.1f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 10.5f, 12.5f, -10, 1.25f),
       END_OF_CAST},
      {NO_PROPS},
      view(1.2f, 0.0f, -0.1f, 0.0f, -10.0f)},
