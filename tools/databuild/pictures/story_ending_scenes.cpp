@@ -149,18 +149,17 @@ const SceneRow ending_scenes[] = {
 
     // The Cyclops before Zeus on Olympus, asking for his eye: he stands nearest, his face and
     // its one eye turned to the viewer, his club hung out from his hip; Galatea, who has come
-    // up to watch, laughs at him from behind. His first line is read while the picture still
-    // slides down, when only a low strip of it is on the screen that stays there at rest: the
-    // cast is framed into that strip, so it stands close, the Cyclops in front and the tallest,
-    // and Zeus faces the viewer on his throne (a throne turned askew is framed by its dais'
-    // corners, wider and deeper than it looks, and left the cast smaller).
+    // up to watch, laughs at him. His first line is read while the picture still slides down:
+    // the three stand in one row, the Cyclops the tallest in the middle, low in the part shown
+    // at rest, so that his head is on the screen from the first line and the hall floor
+    // before them is no wider than it need be.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 1, 0, 0, 1.1f),
       posed(WHO_ZEUS, SCENE_ENTHRONED, -16, 2, 20, 1.1f),
       posed(WHO_GALATEA, SCENE_STAND, 12, 2, -30),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.15f, 0.0f, 0.06f)},
     // Polyphemus sits on his rock in the sea and sings; Galatea has come up out of the waves
     // to listen; a ship passes, Odysseus calling from its deck.
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
@@ -262,21 +261,20 @@ const SceneRow ending_scenes[] = {
       prop(PROP_REEDS, 24, -2, 0, 10), prop(PROP_REEDS, -22, -24, 0, 50, 1.3f), NO_PROPS},
      view(0.72f, 0.0f, -0.1f, 0.15f)},
 
-    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out of the hall without a
-    // word, Hermes kneels, and Atropos speaks to the new king. While the first lines are read
-    // the picture slides in from the left and the screen shows only its right part, the right
-    // two fifths of it at rest: the cast stands there, narrow, before the throne, each figure
-    // square to the view (a figure turned askew is framed by the corners of its turned box,
-    // which widen the cast and leave it small), Zeus in full stride across the front of the
-    // hall, clear of Ares' head, Hermes on his knees before Atropos on the throne's step.
+    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out of the hall on the
+    // left without a word, Hermes kneels before the throne, and Atropos speaks to the new king
+    // from the right. While the first lines are read the picture slides in from the left and
+    // the screen shows its right part first: Atropos, who speaks them, stands there; at rest
+    // the cast fills the hall's width, each figure square to the view (a figure turned askew
+    // is framed by the corners of its turned box, which widen the cast and leave it small).
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 6, 0, 1.05f),
-      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 7.5f, -2.6f, -90), 1.75f),
-      posed(WHO_ZEUS, SCENE_WALK, -8, -8.5f, -90, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 7.5f, -10, -90),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, 12, 0, -90),
+      posed(WHO_ZEUS, SCENE_WALK, -22, 2, -90, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, -8.5f, -5, 60),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0.0f, -0.1f, 0.2f)},
+     view(1.1f, 0.0f, 0.0f, 0.2f)},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
     // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,

@@ -99,13 +99,16 @@ const SceneRow intro_scenes[] = {
       moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 14, -7, -10, 1.2f), END_OF_CAST},
      {prop(PROP_PLINTH, -1, 1, 0, 0, 3.4f), NO_PROPS}, view(1.15f, 0.0f, 0.02f, 0.15f)},
 
-    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
-    // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
-    // shears in hand. Its outer sides stand against black; the halves meet without a seam.
+    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, the
+    // arenas he has built standing round him (a temple front of Athens, a statue, columns);
+    // the right half, shown a page later, is the dark of the forge lit by his sparks flying
+    // high, and Atropos come out of it, shears in hand. Its outer sides stand against black;
+    // the halves meet without a seam.
     {"intro/clash00.tga", BACKDROP_FORGE, -1,
-     {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 14, 2, -40), END_OF_CAST},
-     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f),
-      NO_PROPS},
+     {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 15, 4, -40), END_OF_CAST},
+     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -20, 22, 0, 20, 0.7f),
+      prop(PROP_STATUE, -31, 10, 0, 30, 0.9f), prop(PROP_COLUMN, -2, 16, 0, 0, 0.8f), prop(PROP_SPARKS, 3, 8, 14, 0, 1.6f),
+      prop(PROP_SPARKS, 9, 14, 22, 0, 1.3f), NO_PROPS},
      FRONT},
 
     // "The crowds of heaven came to watch": the gods on the marble tiers at the far edge of an
