@@ -108,13 +108,15 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_ROCK, -25, 12, 0, 0, 0.4f), NO_PROPS},
      LEVEL},
     // Among the stars: Perseus, his sword held high, and Andromeda beside him, standing on
-    // clouds in the night sky, stars all round them.
+    // clouds in the night sky, stars all round them. The line that sets them there is read
+    // while the picture still rises into place: they stand high in it, so that only their
+    // clouds pass under the narration then.
     {"finales/perseof3.jpg", BACKDROP_STARS, -1,
      {raised(posed(CHARACTER_PERSEUS, SCENE_RAISE, -6, 0, 25), 1.0f),
       raised(posed(WHO_ANDROMEDA, SCENE_STAND, 8, 2, -25), 1.0f),
       END_OF_CAST},
      {prop(PROP_CLOUD, -6, 0, 0, 0, 0.45f), prop(PROP_CLOUD, 8, 2, 0, 0, 0.45f), NO_PROPS},
-     view(1.0f, 0, 0.08f, -0.1f)},
+     view(0.8f, 0, -0.22f, -0.1f)},
 
     // Hippolyte kneels before Zeus on Olympus and asks for her people's freedom; Ares, her
     // father, rages behind her with his spear up.
