@@ -5,12 +5,11 @@
 // screen shows (above the narration, below an ending's offer band), not hidden under a picture
 // drawn over it nor, within its own picture, behind a prop or another figure, its head at least
 // 12 pixels tall at 640 x 480. While a picture is still coming in only the page's last tick is
-// judged. Once every picture has come to rest, each figure a line names stands at least 100
+// judged. Once every picture has come to rest, each figure a line names stands at least 105
 // pixels tall (or, where the screen shows only a strip of its picture, most of the strip's
 // height), large enough to read who it is and what it does (a figure small on a wide floor is
-// only a mark). Where the figures fell, and how much of each
-// head the rest of its picture leaves seen, is the builder's record,
-// figure-sheets/story-casts.txt.
+// only a mark). Where the figures fell, and how much of each head the rest of its picture
+// leaves seen, is the builder's record, figure-sheets/story-casts.txt.
 #include "characters/characters.h"
 #include "story/story.h"
 #include "support/story_screens.h"
@@ -58,7 +57,7 @@ constexpr float SCREEN_H_PIXELS = 480.0f;
 constexpr float BODY_SHOWN = 0.5f;   // of a figure's box inside the part shown
 constexpr float HIDES = 0.7f;        // a picture with a ground this strong hides what lies under it
 constexpr float HEAD_SEEN = 0.75f;   // of a head, what its own picture's props and figures must leave seen
-constexpr float BODY_AT_REST_PIXELS = 100.0f;   // a named figure's height on the screen once nothing moves in,
+constexpr float BODY_AT_REST_PIXELS = 105.0f;   // a named figure's height on the screen once nothing moves in,
 constexpr float BODY_OF_STRIP = 0.65f;           // or this much of a strip of its picture, where that is less
 
 bool word_at(const std::string &text, size_t at, size_t length)
