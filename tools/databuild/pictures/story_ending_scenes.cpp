@@ -161,7 +161,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_GALATEA, SCENE_STAND, 12, 2, -30),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.15f, 0.0f, 0.06f)},
+     view(1.1f, 0.0f, 0.14f)},
     // Polyphemus sits on his rock in the sea and sings; Galatea has come up out of the waves
     // to listen; a ship passes, Odysseus calling from its deck.
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
