@@ -289,21 +289,23 @@ const SceneRow ending_scenes[] = {
      view(1.15f, 0, -0.1f)},
 
     // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it and
-    // Zeus looks on (her sisters wait for her in the next picture).
+    // Zeus looks on (her sisters wait for her in the next picture). Ares, who speaks first,
+    // runs on the right, the side the picture slides in with.
     {"finales/atropof1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -7, 0, 40),
-      posed(CHARACTER_ARES, SCENE_FLEE, 5, 1, 100),
-      posed(WHO_ZEUS, SCENE_STAND, 17, 8, -60, 1.1f),
+     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -6, 0, 60),
+      posed(CHARACTER_ARES, SCENE_FLEE, 14, 1, 100),
+      posed(WHO_ZEUS, SCENE_STAND, -18, 6, 50, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 1, 18, 0, 0), NO_PROPS},
+     {prop(PROP_THRONE, 4, 18, 0, 0), NO_PROPS},
      LEVEL},
-    // The three sisters at their work again: Clotho spins, Lachesis measures, Atropos cuts.
+    // The three sisters at their work again: Clotho spins the thread, Lachesis measures it
+    // along her rod toward Atropos, whose shears stand open for it.
     {"finales/atropof2.jpg", BACKDROP_DARK, -1,
-     {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 40),
+     {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 35),
       posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
-      posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -40),
+      posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -35),
       END_OF_CAST},
-     {NO_PROPS},
+     {prop(PROP_THREAD, -8, 0, 11, 35), prop(PROP_THREAD, 8, 2.7f, 12.8f, 0, 0.8f), NO_PROPS},
      LEVEL},
 };
 const int ending_scene_count = static_cast<int>(std::size(ending_scenes));
