@@ -85,11 +85,12 @@ const SceneRow intro_scenes[] = {
 
     // Both sides call their champions, on a round dais of their own (which stays under them
     // when the mountain behind fades first), above the narration. On the left Zeus sends his
-    // word to the heroes: he points them out, and Jason and Perseus, come at his call, stand
-    // before him. Apart from them on the right, Ares with his spear up, the Minotaur and the
-    // Hydra; before them those who answered Ares: Hippolyte, his daughter, Medusa and the
-    // Sphinx. Two rows, so each stands as large as the part of the picture left of the throne
-    // allows.
+    // word to the heroes, his hand raised behind them (pointing, his arm crossed a hero's
+    // head), and Jason and Perseus, come at his call, stand before him. Apart from them on the
+    // right, Ares with his spear up, the Minotaur and the Hydra; before them those who answered
+    // Ares: Hippolyte, his daughter, Medusa and the Sphinx, the Minotaur and the Sphinx a size
+    // up as the monsters they are. Two rows packed close, so each stands as large as the part
+    // of the picture left of the throne allows.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
      {posed(WHO_ZEUS, SCENE_SPEAK, -11, 6, -30, 1.1f), moving(CHARACTER_JASON, ACTION_IDLE, 0.0f, -18, -3, 40),
       moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -9, -8, 25),
