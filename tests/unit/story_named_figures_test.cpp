@@ -5,8 +5,11 @@
 // screen shows (above the narration, below an ending's offer band), not hidden under a picture
 // drawn over it nor, within its own picture, behind a prop or another figure, its head at least
 // 12 pixels tall at 640 x 480. While a picture is still coming in only the page's last tick is
-// judged. Where the figures fell, and how much of each head the rest of its picture leaves
-// seen, is the builder's record, figure-sheets/story-casts.txt.
+// judged. Once every picture has come to rest, each figure a line names stands at least 105
+// pixels tall (or, where the screen shows only a strip of its picture, most of the strip's
+// height), large enough to read who it is and what it does (a figure small on a wide floor is
+// only a mark). Where the figures fell, and how much of each head the rest of its picture
+// leaves seen, is the builder's record, figure-sheets/story-casts.txt.
 #include "characters/characters.h"
 #include "story/story.h"
 #include "support/story_screens.h"
@@ -54,6 +57,8 @@ constexpr float SCREEN_H_PIXELS = 480.0f;
 constexpr float BODY_SHOWN = 0.5f;   // of a figure's box inside the part shown
 constexpr float HIDES = 0.7f;        // a picture with a ground this strong hides what lies under it
 constexpr float HEAD_SEEN = 0.75f;   // of a head, what its own picture's props and figures must leave seen
+constexpr float BODY_AT_REST_PIXELS = 105.0f;   // a named figure's height on the screen once nothing moves in,
+constexpr float BODY_OF_STRIP = 0.65f;           // or this much of a strip of its picture, where that is less
 
 bool word_at(const std::string &text, size_t at, size_t length)
 {
@@ -121,6 +126,7 @@ protected:
                     continue;
                 StoryRect head = on_screen(o, f.head), body = on_screen(o, f.body), part = meet(o.drawn, screen);
                 float pixels = (head.top - head.bottom) * SCREEN_H_PIXELS / (2.0f * STORY_SCREEN_HALF_H);
+                float tall = (body.top - body.bottom) * SCREEN_H_PIXELS / (2.0f * STORY_SCREEN_HALF_H);
                 char text[160];
                 if (area(meet(head, part)) < area(head) * 0.99f || area(meet(body, part)) < area(body) * BODY_SHOWN) {
                     snprintf(text, sizeof text, "out of the part shown in %s", o.entry.c_str());
@@ -133,6 +139,10 @@ protected:
                     why = text;
                 } else if (pixels < HEAD_PIXELS) {
                     snprintf(text, sizeof text, "its head %.1f pixels tall in %s", pixels, o.entry.c_str());
+                    why = text;
+                } else if (tall < std::min(least_tall, BODY_OF_STRIP * (part.top - part.bottom) * SCREEN_H_PIXELS /
+                                                                            (2.0f * STORY_SCREEN_HALF_H))) {
+                    snprintf(text, sizeof text, "%.0f pixels tall at rest in %s", tall, o.entry.c_str());
                     why = text;
                 } else {
                     return "";
@@ -170,7 +180,7 @@ protected:
     void judge(const std::string &script, const std::vector<ShownPicture> &shown, bool ending, bool settled)
     {
         bool coming_in = std::any_of(shown.begin(), shown.end(), [](const ShownPicture &o) { return o.coming_in; });
-        if (coming_in && !settled)
+        if (coming_in && (!settled || least_tall > 0.0f))
             return;
         std::string text = lines_read();
         for (const NamedFigure *n : names_in(text)) {
@@ -179,6 +189,8 @@ protected:
                 continue;
             std::string why = fault_of(*n, shown, ending);
             moments++;
+            if (least_tall > 0.0f)   // a size is judged as the page first stands whole, not as a picture draws back
+                judged.insert(key);
             if (!why.empty()) {
                 judged.insert(key);
                 std::string line = text;
@@ -188,51 +200,73 @@ protected:
         }
     }
 
+    // Plays the opening story and both faction endings, then the twelve character endings,
+    // judging every page.
+    void walk_quad_scripts()
+    {
+        for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
+            const StoryScript &script = story_scripts[kind];
+            const char *slots[STORY_SLOTS] = {};
+            story_script_begin(kind);
+            story_slots_note(&script.scenes[0], slots);
+            for (int t = 0; t < 30000 && !story_told(); t++) {
+                if (story_screen_step()) {
+                    story_slots_note(&script.scenes[story_scene], slots);
+                    story_scene_apply();
+                }
+                judge(script.name, shown_quads(slots), false, page_clears_next() || story_told());
+            }
+        }
+    }
+
+    void walk_endings()
+    {
+        for (int id = 0; id < CHARACTER_COUNT; id++) {
+            ending_script_begin(id);
+            for (int t = 0; t < 30000; t++) {
+                if (!ending_wait_step())
+                    continue;
+                if (ending_told())
+                    break;
+                ending_step();
+                judge("ending " + std::to_string(id), shown_ending(id), true, page_clears_next() || ending_told());
+            }
+        }
+    }
+
+    // Whether the next typing step clears the page: it is full and its last break is in.
+    static bool page_clears_next()
+    {
+        return story_line >= 3 && story_chars_typed < std::strlen(story_text);
+    }
+
+    float least_tall = 0.0f;   // the height a named figure needs, judged only at rest (0: none)
     std::map<std::string, CastRecord> casts;
     std::set<std::string> judged;
     std::string wrong;
     int moments = 0;
 };
 
-// Whether the next typing step clears the page: it is full and its last break is in.
-bool page_clears_next()
-{
-    return story_line >= 3 && story_chars_typed < std::strlen(story_text);
-}
-
 TEST_F(StoryNamedFigures, TheOpeningStoryAndTheFactionEndingsShowWhoeverTheirLinesName)
 {
-    for (u8 kind : {STORY_INTRO, STORY_ARES_WON, STORY_HEROES_WON}) {
-        const StoryScript &script = story_scripts[kind];
-        const char *slots[STORY_SLOTS] = {};
-        story_script_begin(kind);
-        story_slots_note(&script.scenes[0], slots);
-        for (int t = 0; t < 30000 && !story_told(); t++) {
-            if (story_screen_step()) {
-                story_slots_note(&script.scenes[story_scene], slots);
-                story_scene_apply();
-            }
-            judge(script.name, shown_quads(slots), false, page_clears_next() || story_told());
-        }
-    }
+    walk_quad_scripts();
     EXPECT_GT(moments, 50);
     EXPECT_TRUE(wrong.empty()) << wrong;
 }
 
 TEST_F(StoryNamedFigures, TheCharacterEndingsShowWhoeverTheirLinesName)
 {
-    for (int id = 0; id < CHARACTER_COUNT; id++) {
-        ending_script_begin(id);
-        for (int t = 0; t < 30000; t++) {
-            if (!ending_wait_step())
-                continue;
-            if (ending_told())
-                break;
-            ending_step();
-            judge("ending " + std::to_string(id), shown_ending(id), true, page_clears_next() || ending_told());
-        }
-    }
+    walk_endings();
     EXPECT_GT(moments, 50);
+    EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+TEST_F(StoryNamedFigures, AtRestTheFiguresALineNamesStandLargeEnoughToAct)
+{
+    least_tall = BODY_AT_REST_PIXELS;
+    walk_quad_scripts();
+    walk_endings();
+    EXPECT_GT(moments, 100);
     EXPECT_TRUE(wrong.empty()) << wrong;
 }
 

@@ -86,7 +86,7 @@ enum SceneBackdrop : u8 {
     BACKDROP_HALL,      // the hall of the gods: columns, a pediment, a marble floor
     BACKDROP_SEA,       // the sea to the horizon, a shore
     BACKDROP_WOOD,      // trees and a meadow
-    BACKDROP_NIGHT,     // a night sky with stars
+    BACKDROP_NIGHT,     // Olympus by night: the peak's temple over the clouds, under the moon
     BACKDROP_DARK,      // the underworld's dark, a red glow
     BACKDROP_FORGE,     // under the mountain: rock, fire
     BACKDROP_PALACE,    // a king's hall: walls, hangings, a hearth
@@ -109,7 +109,7 @@ enum SceneProp : u8 {
     PROP_CLOUD,
     PROP_SUN,
     PROP_MOON,
-    PROP_THREAD,        // a long thread of life, level, between two points
+    PROP_THREAD,        // a thread of life, level, 10 long: between two points
     PROP_WATER,         // the sea's face: a wide plane of water, level with the ground
     PROP_PLINTH,        // a round stone step a portrait's figure stands on, its top at z 0
     PROP_SPARKS,        // a burst of sparks flying up from where it is set (an anvil's face)

@@ -219,10 +219,11 @@ static void prop_cloud(EmdModel &m)
         emd_add_ball(m, 0, prop_surface(PROP_TEX_CLOUD), {p[0], p[1], p[2]}, {p[3] * 1.2f, p[3], p[3] * 0.8f}, 6, 10);
 }
 
-// A level thread of life along x, 40 long, on its two spindles' worth of wool.
+// A level thread of life along x, 10 long, glowing gold, thick enough to show at the screen's
+// size wherever a Fate holds it (a scale of 1 is a thread as long as a forearm and a hand).
 static void prop_thread(EmdModel &m)
 {
-    emd_add_limb(m, 0, prop_glowing(PROP_TEX_GOLD), {-20, 0, 0}, {20, 0, 0}, 0.22f, 0.22f, 5);
+    emd_add_limb(m, 0, prop_glowing(PROP_TEX_GOLD), {-5, 0, 0}, {5, 0, 0}, 0.4f, 0.4f, 6);
 }
 
 // The sea: a wide plane of water from its shore line (the prop's place) back to the horizon.

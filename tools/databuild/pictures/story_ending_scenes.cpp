@@ -18,15 +18,15 @@ const SceneRow ending_scenes[] = {
     // them, three of his people cheering their king close round the throne (a wide plaza left
     // the king and his queen small, a third of the screen bare floor before them).
     {"finales/jasonf2.jpg", BACKDROP_PALACE, -1,
-     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0),
-      posed(WHO_MEDEA, SCENE_STAND, 13, 6, -25),
+     {posed(CHARACTER_JASON, SCENE_ENTHRONED, 0, 8, 0, 1.1f),
+      posed(WHO_MEDEA, SCENE_STAND, 14.5f, 6, -25),
       posed(WHO_HERA, SCENE_STAND, -14, 14, 20, 1.1f),
-      posed(WHO_MAN, SCENE_CHEER, -19, 2, 45, 0.95f),
-      posed(WHO_WOMAN, SCENE_CHEER, 21, 1, -45, 0.95f),
-      posed(WHO_CHILD, SCENE_CHEER, -12, -4, 30),
+      posed(WHO_MAN, SCENE_CHEER, -17, 2, 45, 0.95f),
+      posed(WHO_WOMAN, SCENE_CHEER, 18, 1, -45, 0.95f),
+      posed(WHO_CHILD, SCENE_CHEER, -11, -4, 30),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0, 0.12f)},
+     view(1.15f, 0, 0.1f)},
 
     // Odysseus asks Zeus to go home; behind him on the sea his ship waits, Athena beside it,
     // and Poseidon, who can do nothing to stop him this time, glowers from the shore.
@@ -108,13 +108,15 @@ const SceneRow ending_scenes[] = {
      {prop(PROP_ROCK, -25, 12, 0, 0, 0.4f), NO_PROPS},
      LEVEL},
     // Among the stars: Perseus, his sword held high, and Andromeda beside him, standing on
-    // clouds in the night sky, stars all round them.
+    // clouds in the night sky, stars all round them. The line that sets them there is read
+    // while the picture still rises into place: they stand high in it, so that only their
+    // clouds pass under the narration then.
     {"finales/perseof3.jpg", BACKDROP_STARS, -1,
      {raised(posed(CHARACTER_PERSEUS, SCENE_RAISE, -6, 0, 25), 1.0f),
       raised(posed(WHO_ANDROMEDA, SCENE_STAND, 8, 2, -25), 1.0f),
       END_OF_CAST},
      {prop(PROP_CLOUD, -6, 0, 0, 0, 0.45f), prop(PROP_CLOUD, 8, 2, 0, 0, 0.45f), NO_PROPS},
-     view(1.0f, 0, -0.1f, -0.1f)},
+     view(0.8f, 0, -0.22f, -0.1f)},
 
     // Hippolyte kneels before Zeus on Olympus and asks for her people's freedom; Ares, her
     // father, rages behind her with his spear up.
@@ -132,7 +134,7 @@ const SceneRow ending_scenes[] = {
       posed(WHO_AMAZON, SCENE_CHEER, -14, -6, 40),
       posed(WHO_AMAZON, SCENE_CHEER, 14, -6, -40, 1, 1),
       posed(WHO_AMAZON, SCENE_RAISE, -24, 8, 50, 1, 1),
-      posed(CHARACTER_ARES, SCENE_WALK, 28, 20, -90),
+      posed(CHARACTER_ARES, SCENE_WALK, 24, 10, -90),
       END_OF_CAST},
      {prop(PROP_BRAZIER, -8, 14, 0, 0, 0.9f), prop(PROP_BRAZIER, 10, 14, 0, 0, 0.9f), NO_PROPS},
      LEVEL},
@@ -149,26 +151,25 @@ const SceneRow ending_scenes[] = {
 
     // The Cyclops before Zeus on Olympus, asking for his eye: he stands nearest, his face and
     // its one eye turned to the viewer, his club hung out from his hip; Galatea, who has come
-    // up to watch, laughs at him from behind. His first line is read while the picture still
-    // slides down, when only a low strip of it is on the screen that stays there at rest: the
-    // cast is framed into that strip, so it stands close, the Cyclops in front and the tallest,
-    // and Zeus faces the viewer on his throne (a throne turned askew is framed by its dais'
-    // corners, wider and deeper than it looks, and left the cast smaller).
+    // up to watch, laughs at him. His first line is read while the picture still slides down:
+    // the three stand in one row, the Cyclops the tallest in the middle, low in the part shown
+    // at rest, so that his head is on the screen from the first line and the hall floor
+    // before them is no wider than it need be.
     {"finales/polifemof1.jpg", BACKDROP_OLYMPUS, -1,
-     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 2, -4, 0),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, -13, 6, 0, 1.1f),
-      posed(WHO_GALATEA, SCENE_STAND, 12, 5, -30),
+     {posed(CHARACTER_POLYPHEMUS, SCENE_SPEAK, 1, 0, 0, 1.1f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, -16, 2, 20, 1.1f),
+      posed(WHO_GALATEA, SCENE_STAND, 12, 2, -30),
       END_OF_CAST},
      {NO_PROPS},
-     LEVEL},
+     view(1.1f, 0.0f, 0.14f)},
     // Polyphemus sits on his rock in the sea and sings; Galatea has come up out of the waves
     // to listen; a ship passes, Odysseus calling from its deck.
     {"finales/polifemof2.jpg", BACKDROP_SEA, -1,
      {posed(CHARACTER_POLYPHEMUS, SCENE_SIT, -10, 4, 50),
       posed(WHO_GALATEA, SCENE_STAND, 6, 14, -50),
-      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120, 0.8f), 4.7f),
+      raised(posed(CHARACTER_ODYSSEUS, SCENE_POINT, 10, 27, -120), 5.9f),
       END_OF_CAST},
-     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 24, 28, -1.5f, 180, 0.8f), NO_PROPS},
+     {prop(PROP_ROCK, -10, 6, 0, 0, 0.6f), prop(PROP_WATER, 0, -80, 0.2f, 0), prop(PROP_SHIP, 27.5f, 28, -1.9f, 180), NO_PROPS},
      LEVEL},
 
     // In the dark of the Labyrinth the Minotaur stands breathing hard before Zeus, who has come
@@ -232,10 +233,11 @@ const SceneRow ending_scenes[] = {
       END_OF_CAST},
      {NO_PROPS},
      view(1.15f, 0, -0.05f)},
-    // Night on Olympus: the Sphinx laughs, Zeus sits without an answer.
+    // Night on Olympus, the temple dark under the moon: Zeus sits without an answer, the Sphinx
+    // crouched at his feet, well pleased.
     {"finales/esfingef2.jpg", BACKDROP_NIGHT, -1,
-     {moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, -10, 0, 60),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 14, 8, -50, 1.1f),
+     {moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, -5, -2, 40),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 9, 7, -40, 1.1f),
       END_OF_CAST},
      {NO_PROPS},
      LEVEL},
@@ -246,7 +248,7 @@ const SceneRow ending_scenes[] = {
     // side, like the fingers of a hand). Zeus sits behind it, square on, clear of its necks.
     {"finales/hidraf1.jpg", BACKDROP_OLYMPUS, -1,
      {posed(CHARACTER_HYDRA, SCENE_RAISE, -9, -5, 20, 1.15f),
-      posed(WHO_ZEUS, SCENE_ENTHRONED, 7.5f, 15, -10, 1.1f),
+      posed(WHO_ZEUS, SCENE_ENTHRONED, 10.5f, 12.5f, -10, 1.25f),
       END_OF_CAST},
      {NO_PROPS},
      view(1.2f, 0.0f, -0.1f, 0.0f, -10.0f)},
@@ -261,21 +263,20 @@ const SceneRow ending_scenes[] = {
       prop(PROP_REEDS, 24, -2, 0, 10), prop(PROP_REEDS, -22, -24, 0, 50, 1.3f), NO_PROPS},
      view(0.72f, 0.0f, -0.1f, 0.15f)},
 
-    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out of the hall without a
-    // word, Hermes kneels, and Atropos speaks to the new king. While the first lines are read
-    // the picture slides in from the left and the screen shows only its right part, the right
-    // two fifths of it at rest: the cast stands there, narrow, before the throne, each figure
-    // square to the view (a figure turned askew is framed by the corners of its turned box,
-    // which widen the cast and leave it small), Zeus in full stride across the front of the
-    // hall, clear of Ares' head, Hermes on his knees before Atropos on the throne's step.
+    // On the throne of Olympus: Ares sits where Zeus sat, Zeus walks out of the hall on the
+    // left without a word, Hermes kneels before the throne, and Atropos speaks to the new king
+    // from the right. While the first lines are read the picture slides in from the left and
+    // the screen shows its right part first: Atropos, who speaks them, stands there; at rest
+    // the cast fills the hall's width, each figure square to the view (a figure turned askew
+    // is framed by the corners of its turned box, which widen the cast and leave it small).
     {"finales/aresf1.jpg", BACKDROP_HALL, -1,
      {posed(CHARACTER_ARES, SCENE_ENTHRONED, 0, 6, 0, 1.05f),
-      raised(posed(CHARACTER_ATROPOS, SCENE_SPEAK, 7.5f, -2.6f, -90), 1.75f),
-      posed(WHO_ZEUS, SCENE_WALK, -8, -8.5f, -90, 1.1f),
-      posed(WHO_HERMES, SCENE_KNEEL, 7.5f, -10, -90),
+      posed(CHARACTER_ATROPOS, SCENE_SPEAK, 12, 0, -90),
+      posed(WHO_ZEUS, SCENE_WALK, -22, 2, -90, 1.1f),
+      posed(WHO_HERMES, SCENE_KNEEL, -8.5f, -5, 60),
       END_OF_CAST},
      {NO_PROPS},
-     view(1.0f, 0.0f, -0.1f, 0.2f)},
+     view(1.1f, 0.0f, 0.0f, 0.2f)},
     // "Threads can be cut": Atropos opens her shears before Ares on his throne; behind her,
     // her sisters spin and measure his thread, the thread in Clotho's hands.
     {"finales/aresf2.jpg", BACKDROP_OLYMPUS, -1,
@@ -288,21 +289,23 @@ const SceneRow ending_scenes[] = {
      view(1.15f, 0, -0.1f)},
 
     // Atropos has raised her shears: the throne of Olympus stands empty, Ares runs from it and
-    // Zeus looks on (her sisters wait for her in the next picture).
+    // Zeus looks on (her sisters wait for her in the next picture). Ares, who speaks first,
+    // runs on the right, the side the picture slides in with.
     {"finales/atropof1.jpg", BACKDROP_HALL, -1,
-     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -7, 0, 40),
-      posed(CHARACTER_ARES, SCENE_FLEE, 5, 1, 100),
-      posed(WHO_ZEUS, SCENE_STAND, 17, 8, -60, 1.1f),
+     {posed(CHARACTER_ATROPOS, SCENE_RAISE, -6, 0, 60),
+      posed(CHARACTER_ARES, SCENE_FLEE, 14, 1, 100),
+      posed(WHO_ZEUS, SCENE_STAND, -18, 6, 50, 1.1f),
       END_OF_CAST},
-     {prop(PROP_THRONE, 1, 18, 0, 0), NO_PROPS},
+     {prop(PROP_THRONE, 4, 18, 0, 0), NO_PROPS},
      LEVEL},
-    // The three sisters at their work again: Clotho spins, Lachesis measures, Atropos cuts.
+    // The three sisters at their work again: Clotho spins the thread, Lachesis measures it
+    // along her rod toward Atropos, whose shears stand open for it.
     {"finales/atropof2.jpg", BACKDROP_DARK, -1,
-     {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 40),
+     {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 35),
       posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
-      posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -40),
+      posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -35),
       END_OF_CAST},
-     {NO_PROPS},
+     {prop(PROP_THREAD, -8, 0, 11, 35), prop(PROP_THREAD, 8, 2.7f, 12.8f, 0, 0.8f), NO_PROPS},
      LEVEL},
 };
 const int ending_scene_count = static_cast<int>(std::size(ending_scenes));

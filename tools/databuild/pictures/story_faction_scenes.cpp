@@ -23,18 +23,18 @@ const SceneRow faction_scenes[] = {
     // watch in silence below.
     {"finales/fina_02.tga", BACKDROP_CLEAR, -1,
      {raised(posed(CHARACTER_ARES, SCENE_WALK, 0, 4.5f, 115), 2 * STEP_RISE),
-      posed(WHO_ZEUS, SCENE_STAND, 20, 2, -50),
-      posed(WHO_HERA, SCENE_STAND, 26, 14, -40, 1.05f),
+      posed(WHO_ZEUS, SCENE_STAND, 15, -2, -50),
+      posed(WHO_HERA, SCENE_STAND, 20, 8, -40, 1.05f),
       END_OF_CAST},
      {prop(PROP_STEPS, 2, 0, 0, 0, 0.8f), prop(PROP_THRONE, 2, 14, 0.8f * STEP_LANDING_HEIGHT, 0, 0.9f), NO_PROPS},
-     view(1.4f, 0.0f, -0.1f)},
+     view(1.5f, 0.0f, -0.1f)},
     // The dialogue's pictures stand on black, the pictures before them gone: each brings its
     // ground (a stone step, the throne's dais) and stands in a soft pool of light.
     // Atropos, her shears in her hand, Ares' thread running from between their blades.
     {"finales/fina_03.tga", BACKDROP_CLEAR, -1,
      {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 60),
       END_OF_CAST},
-     {prop(PROP_THREAD, 11, -3, 14.5f, 0, 0.3f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
+     {prop(PROP_THREAD, 11, -3, 14.5f, 0, 1.2f), prop(PROP_PLINTH, 0, 0, 0, 0, 0.8f), NO_PROPS},
      view(1.05f, 0, -0.1f)},
     // Ares, king of the gods for a time, on the throne of Olympus.
     {"finales/fina_04.tga", BACKDROP_CLEAR, -1,
@@ -48,7 +48,7 @@ const SceneRow faction_scenes[] = {
      {posed(CHARACTER_ATROPOS, SCENE_CUT, -6, 0, 60),
       posed(CHARACTER_ARES, SCENE_KNEEL, 9, 2, -60),
       END_OF_CAST},
-     {prop(PROP_THREAD, -0.5f, -3, 14.5f, 0, 0.1f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
+     {prop(PROP_THREAD, -0.5f, -3, 14.5f, 0, 0.4f), prop(PROP_PLINTH, 0, 1, 0, 0, 1.5f), NO_PROPS},
      view(0.95f, 0.0f, -0.1f)},
     // "Give the throne back to your father": Zeus waits beside his empty throne.
     {"finales/fina_06.tga", BACKDROP_CLEAR, -1,
@@ -56,13 +56,14 @@ const SceneRow faction_scenes[] = {
       END_OF_CAST},
      {prop(PROP_THRONE, 6, 6, 0, -20), prop(PROP_PLINTH, -1, 2, 0, 0, 2.4f), NO_PROPS},
      LEVEL},
-    // The three sisters at their thread again: Clotho spins, Lachesis measures, Atropos cuts.
-    {"finales/fina_07.tga", BACKDROP_NIGHT, -1,
+    // The three sisters at their thread again, in the dark where they work: Clotho spins,
+    // Lachesis measures it along her rod toward Atropos, whose shears stand open for it.
+    {"finales/fina_07.tga", BACKDROP_DARK, -1,
      {posed(WHO_CLOTHO, SCENE_SPIN, -16, 4, 35),
       posed(WHO_LACHESIS, SCENE_MEASURE, 0, 8, 0),
       posed(CHARACTER_ATROPOS, SCENE_CUT, 16, 4, -35),
       END_OF_CAST},
-     {NO_PROPS},
+     {prop(PROP_THREAD, -8, 0, 11, 35), prop(PROP_THREAD, 8, 2.7f, 12.8f, 0, 0.8f), NO_PROPS},
      LEVEL},
 
     // The hall of the gods: Zeus, back by his throne, points Ares out of it, and Ares runs

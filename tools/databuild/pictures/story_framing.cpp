@@ -22,10 +22,12 @@ constexpr f32 SLIDING_SHOWS = 0.5f;    // a picture sliding in that shows this m
 constexpr f32 SLIDE_ROOM = 0.45f;      // ...while that leaves its cast this much room at rest
 // An ending's first picture comes in alone over black while its first lines are read: whatever
 // of it shows then frames its cast, so that whoever they name is on the screen as they are read;
-// unless that and the part shown at rest meet in a strip so thin that the cast stands small
-// over a screen of bare ground for the whole of its rest (a tall picture sliding up or down):
-// then the cast is framed for the rest, and comes up into the screen as the picture slides in.
-constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.2f;
+// unless that and the part shown at rest meet in a strip so thin (under OPENING_ROOM of the
+// picture, or under OPENING_OF_REST of the rest across or down) that the cast stands small over
+// a screen of bare ground for the whole of its rest (a picture sliding its whole width or height): then
+// the cast is framed for the rest, and comes into the screen as the picture slides in, its
+// speaker first where the row stands them on the side the picture comes in from.
+constexpr f32 OPENING_SHOWS = 0.25f, OPENING_ROOM = 0.2f, OPENING_OF_REST = 0.62f;
 constexpr f32 LAID_OVER = 0.5f;        // a picture over a ground this strong is laid over it
 constexpr f32 FADES_FIRST = 0.3f;      // a ground this much fainter than its picture is gone
 constexpr int SCRIPT_TICKS = 30000;    // more than the longest script takes
@@ -398,7 +400,9 @@ static StoryQuadShape shape_of(const Seen &s)
         // An opening picture whose slide and rest meet in too thin a strip (the Sphinx's, tall
         // and sliding up its whole height) keeps the window of its rest: its cast comes up into
         // the screen with the slide. That is the script's slide, not a fault of the picture.
-        if (both.u1 - both.u0 >= room && both.v1 - both.v0 >= room)
+        f32 of_rest = s.opening ? OPENING_OF_REST : 0.0f;
+        if (both.u1 - both.u0 >= std::max(room, of_rest * (w.u1 - w.u0)) &&
+            both.v1 - both.v0 >= std::max(room, of_rest * (w.v1 - w.v0)))
             w = both;
     }
     if (w.u1 - w.u0 < NARROWEST || w.v1 - w.v0 < NARROWEST) {

@@ -40,20 +40,20 @@ const SceneRow intro_scenes[] = {
     // and spins toward the middle; Lachesis, on the left, measures a thread against her rod,
     // the thread running on from its end toward Clotho (strung before her, it would cross her
     // chest); Atropos, between and before them, opens her shears.
-    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, 35), END_OF_CAST}, {PLINTH, NO_PROPS},
-     FRONT},
+    {"intro/cloto01.tga", BACKDROP_CLEAR, -1, {posed(WHO_CLOTHO, SCENE_SPIN, 0, 0, 35), END_OF_CAST},
+     {prop(PROP_THREAD, 7.2f, -4, 10.2f, 35), PLINTH, NO_PROPS}, FRONT},
     {"intro/laquesis02.tga", BACKDROP_CLEAR, -1, {posed(WHO_LACHESIS, SCENE_MEASURE, 0, 0, 35), END_OF_CAST},
-     {prop(PROP_THREAD, 10.4f, 0.8f, 12.8f, 35, 0.25f), PLINTH, NO_PROPS}, FRONT},
+     {prop(PROP_THREAD, 10.4f, 0.8f, 12.8f, 35), PLINTH, NO_PROPS}, FRONT},
     {"intro/atropos01.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_ATROPOS, SCENE_CUT, 0, 0, 35), END_OF_CAST},
-     {PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
+     {prop(PROP_THREAD, 8.4f, -4.8f, 14.5f, 0), PLINTH, NO_PROPS}, view(1.35f, -0.12f)},
 
     // "It happened once, that Ares ... grew weary of the long peace": Olympus, and high on it
     // Zeus on his throne before the temple; over it Ares alone in his bronze, past a cold altar
     // where no fire burns for him, climbing the steps up the mountain toward his father.
     {"intro/olimpo01.tga", BACKDROP_OLYMPUS, -1, {posed(WHO_ZEUS, SCENE_ENTHRONED, 0, 0, 0), END_OF_CAST}, {NO_PROPS},
-     view(0.7f, 0.0f, -0.3f, 0.8f)},
-    {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 125), 2 * STEP_RISE), END_OF_CAST},
-     {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.0f, 0.0f, 0.12f, 0.35f)},
+     view(1.15f, 0.0f, -0.05f, 0.8f)},
+    {"intro/ares02.tga", BACKDROP_CLEAR, -1, {raised(posed(CHARACTER_ARES, SCENE_WALK, 2, 4.5f, 160, 1.15f), 2 * STEP_RISE), END_OF_CAST},
+     {prop(PROP_STEPS, 2, 0, 0, 0), prop(PROP_COLD_ALTAR, -13, 2, 0, -20, 0.8f), NO_PROPS}, view(1.3f, 0.15f, 0.12f, 0.35f)},
 
     // The hall of the gods, its throne taken: Ares sits on it, the throne sized to him, his
     // own picture laid over the empty hall; nearest, on the left, Hades, come up from his dark
@@ -67,16 +67,16 @@ const SceneRow intro_scenes[] = {
     {"intro/artemisa01.tga", BACKDROP_CLEAR, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
     {"intro/apolo01.tga", BACKDROP_CLEAR, -1, {END_OF_CAST}, {NO_PROPS}, FRONT},
     {"intro/hades01.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_HADES, SCENE_STAND, -8.5f, -1, 20), posed(WHO_APOLLO, SCENE_STAND, 0, 2, 10), posed(WHO_ARTEMIS, SCENE_STAND, 7.5f, 2, -20),
+     {posed(WHO_HADES, SCENE_STAND, -8.2f, -1, 20), posed(WHO_APOLLO, SCENE_STAND, -0.5f, 3, 10), posed(WHO_ARTEMIS, SCENE_STAND, 7.5f, 2, -20),
       END_OF_CAST},
-     {NO_PROPS}, FRONT},
+     {NO_PROPS}, view(1.1f)},
 
     // Zeus risen in anger on the left, his bolt high; Hera steps in between him and Ares, her
     // hand raised to Zeus. His picture lies over hers: each keeps to its own side.
     {"intro/zeus02.tga", BACKDROP_CLEAR, -1, {posed(WHO_ZEUS, SCENE_RAISE, 0, 0, 40), END_OF_CAST}, {NO_PROPS},
      FRONT},
-    {"intro/hera02.tga", BACKDROP_CLEAR, -1, {posed(WHO_HERA, SCENE_SPEAK, 0, 0, -35), END_OF_CAST}, {NO_PROPS},
-     FRONT},
+    {"intro/hera02.tga", BACKDROP_CLEAR, -1, {posed(WHO_HERA, SCENE_SPEAK, 0, 0, -55), END_OF_CAST}, {NO_PROPS},
+     view(1.12f)},
 
     // "The last to stand would choose who rules Olympus": the empty throne on the peak, on the
     // right, where the champions of the next picture, laid over the left, leave it in sight.
@@ -85,27 +85,31 @@ const SceneRow intro_scenes[] = {
 
     // Both sides call their champions, on a round dais of their own (which stays under them
     // when the mountain behind fades first), above the narration. On the left Zeus sends his
-    // word to the heroes: he points them out, and Jason and Perseus, come at his call, stand
-    // before him. Apart from them on the right, Ares with his spear up, the Minotaur and the
-    // Hydra; before them those who answered Ares: Hippolyte, his daughter, Medusa and the
-    // Sphinx. Two rows, so each stands as large as the part of the picture left of the throne
-    // allows.
+    // word to the heroes, his hand raised behind them (pointing, his arm crossed a hero's
+    // head), and Jason and Perseus, come at his call, stand before him. Apart from them on the
+    // right, Ares with his spear up, the Minotaur and the Hydra; before them those who answered
+    // Ares: Hippolyte, his daughter, Medusa and the Sphinx, the Minotaur and the Sphinx a size
+    // up as the monsters they are. Two rows packed close, so each stands as large as the part
+    // of the picture left of the throne allows.
     {"intro/zeus03.tga", BACKDROP_CLEAR, -1,
-     {posed(WHO_ZEUS, SCENE_POINT, -13, 6, -50, 1.1f), moving(CHARACTER_JASON, ACTION_IDLE, 0.0f, -24, -2, 40),
-      moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -17, -10, 25),
-      posed(CHARACTER_ARES, SCENE_RAISE, 3, 5, -10, 1.1f),
-      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 11, 7, -25), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 19, 8, -35),
-      moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -1.5f, -5.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 6, -4, 15),
-      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 16, -6, -10), END_OF_CAST},
-     {prop(PROP_PLINTH, -2, 1, 0, 0, 3.8f), NO_PROPS}, view(1.05f, 0.0f, 0.02f, 0.15f)},
+     {posed(WHO_ZEUS, SCENE_SPEAK, -11, 6, -30, 1.1f), moving(CHARACTER_JASON, ACTION_IDLE, 0.0f, -18, -3, 40),
+      moving(CHARACTER_PERSEUS, ACTION_IDLE, 0.0f, -9, -8, 25),
+      posed(CHARACTER_ARES, SCENE_RAISE, 2, 6, -10, 1.1f),
+      moving(CHARACTER_MINOTAUR, ACTION_IDLE, 0.0f, 10, 9, -25, 1.1f), moving(CHARACTER_HYDRA, ACTION_IDLE, 0.0f, 17, 10, -35),
+      moving(CHARACTER_HIPPOLYTE, ACTION_IDLE, 0.0f, -2, -4.5f, -15), moving(CHARACTER_MEDUSA, ACTION_IDLE, 0.0f, 6, -6, 15),
+      moving(CHARACTER_SPHINX, ACTION_IDLE, 0.0f, 14, -7, -10, 1.2f), END_OF_CAST},
+     {prop(PROP_PLINTH, -1, 1, 0, 0, 3.4f), NO_PROPS}, view(1.15f, 0.0f, 0.02f, 0.15f)},
 
-    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, its
-    // sparks flying, the temple of an arena raised behind him; on the right Atropos comes,
-    // shears in hand. Its outer sides stand against black; the halves meet without a seam.
+    // One painting in two halves: under the mountain Hephaestus hammers at his anvil, the
+    // arenas he has built standing round him (a temple front of Athens, a statue, columns);
+    // the right half, shown a page later, is the dark of the forge lit by his sparks flying
+    // high, and Atropos come out of it, shears in hand. Its outer sides stand against black;
+    // the halves meet without a seam.
     {"intro/clash00.tga", BACKDROP_FORGE, -1,
-     {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 14, 2, -40), END_OF_CAST},
-     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -22, 40, 0, 20, 0.45f),
-      NO_PROPS},
+     {posed(WHO_HEPHAESTUS, SCENE_HAMMER, -17, 0, 60), posed(CHARACTER_ATROPOS, SCENE_CUT, 15, 4, -40), END_OF_CAST},
+     {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -20, 22, 0, 20, 0.7f),
+      prop(PROP_STATUE, -31, 10, 0, 30, 0.9f), prop(PROP_COLUMN, -2, 16, 0, 0, 0.8f), prop(PROP_SPARKS, 3, 8, 14, 0, 1.6f),
+      prop(PROP_SPARKS, 9, 14, 22, 0, 1.3f), NO_PROPS},
      FRONT},
 
     // "The crowds of heaven came to watch": the gods on the marble tiers at the far edge of an
