@@ -110,7 +110,7 @@ const SceneRow intro_scenes[] = {
      {prop(PROP_ANVIL, -10, -1, 0, -30), prop(PROP_SPARKS, -9, -1, 8.6f, 0), prop(PROP_TEMPLE, -20, 22, 0, 20, 0.7f),
       prop(PROP_STATUE, -31, 10, 0, 30, 0.9f), prop(PROP_COLUMN, -2, 16, 0, 0, 0.8f), prop(PROP_SPARKS, 3, 8, 14, 0, 1.6f),
       prop(PROP_SPARKS, 9, 14, 22, 0, 1.3f), NO_PROPS},
-     FRONT},
+     view(1.08f, 0.0f, -0.04f)},
 
     // "The crowds of heaven came to watch": the gods on the marble tiers at the far edge of an
     // arena, row above row, cheering and calling, Zeus between Hera and Poseidon at the top;
