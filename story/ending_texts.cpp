@@ -381,10 +381,10 @@ static const char ending_text_minotaur[] =
     "\n";
 
 static const char ending_text_medusa[] =
-    "Medusa's wish did not come much of a surprise.                   \n"
+    "Medusa's wish did not come much to anyone's surprise.                  \n"
     "\n"
     "\n"
-    "She wanted her beauty back.                   \n"
+    "She wanted her beauty back.                  \n"
     "\n"
     "\n"
     "Zeus hesitated, for the curse was Athena's.                   \n"
@@ -420,7 +420,7 @@ static const char ending_text_medusa[] =
     "She never served in the temple again.                  \n"
     "\n"
     "\n"
-    "She went away over the sea, to live as she wished.                  \n"
+    "She went over the sea, to live as she wished.                  \n"
     "\n"
     "\n"
     "Nobody knows where she went.                  \n"

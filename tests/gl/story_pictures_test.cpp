@@ -528,7 +528,7 @@ const LineRow LINE_TABLE[] = {
     {"medusa", 10, "Then she bowed her head.", "medusaf2"},
     {"medusa", 11, "Medusa smiled.", "medusaf2"},
     {"medusa", 12, "She never served in the ", "medusaf2"},
-    {"medusa", 13, "She went away over the s", "medusaf3"},
+    {"medusa", 13, "She went over the sea, t", "medusaf3"},
     {"medusa", 14, "Nobody knows where she w", "medusaf3"},
     {"medusa", 15, "Perhaps it is better so.", "medusaf3"},
     {"sphinx", 0, "The sphinx came up with ", "esfingef1"},

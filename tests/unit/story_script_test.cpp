@@ -70,7 +70,7 @@ TEST(StoryScripts, TheEndingsGiveTheirPicturesAtEveryTick)
     const ScriptRun expected[CHARACTER_COUNT] = {
         {3457, 0xbdb8140a605cfcbcull},   {8117, 0x3eccbfa36b5477e8ull}, {5862, 0x400802e643c76748ull},
         {9787, 0x69383230a0aa0d56ull},  {5867, 0x837a2f45b70c4edull},  {6777, 0x547ee4e994e06129ull},
-        {6137, 0x8b3498905e959321ull},  {4577, 0x7f6203e36197dc68ull}, {3597, 0xc2b9706b9fc5592full},
+        {6137, 0x8b3498905e959321ull},  {4567, 0x0214121ea4b643b2ull}, {3597, 0xc2b9706b9fc5592full},
         {2857, 0x514b258843384a23ull},  {3467, 0x16ff17d3f38cf5f5ull}, {2924, 0xfd2f6ff7f169b860ull},
     };
     for (int id = 0; id < CHARACTER_COUNT; id++) {
