@@ -47,12 +47,23 @@ static const f32 hydra_neck_down[4][2] = {{92, 115}, {85, 100}, {75, 87}, {65, 7
 constexpr f32 HYDRA_STRIKE_LUNGE = 6.5f;
 constexpr f32 HYDRA_STRIKE_LEVEL = 8.0f;   // degrees less bow for each neck further down
 
+// Between blows the necks fan out and each head looks out its own way, the outer ones
+// furthest, in degrees: the victory camera circles before a winning Hydra, and four necks
+// reared side by side, every head looking straight at it, read as the back of a bench, the
+// heads end-on dots along its top. Turned, each shows its jaws' length. The fan opens sideways,
+// across the fight, so no head comes nearer an opponent.
+struct HydraNeckFan {
+    f32 spread, look;
+};
+static const HydraNeckFan hydra_fan[4] = {{24, 60}, {8, 40}, {-8, -40}, {-24, -60}};
+
 static void hydra_necks_rest(FigurePose &p, f32 phase)
 {
     for (int h = 0; h < 4; h++) {
         f32 rear = hydra_neck_rear[h] + HYDRA_NECK_SWAY * std::sin(phase * TWO_PI + h);
-        lean(p, hydra_neck(h), rear, 0, 8 * std::sin(phase * TWO_PI + 2 * h));
-        lean(p, hydra_head(h), 10 - rear);
+        const HydraNeckFan &fan = hydra_fan[h];
+        lean(p, hydra_neck(h), rear, fan.spread, 8 * std::sin(phase * TWO_PI + 2 * h));
+        lean(p, hydra_head(h), 10 - rear, -0.5f * fan.spread, fan.look);
     }
 }
 
