@@ -10,10 +10,15 @@
 #include "support/test_paths.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+// Of r + g + b, between the brightest and darkest tenth of a row: pale ghosts against the dark
+// between them and their hollow eyes swing further; a plain mist hardly at all.
+constexpr int GHOST_SWING = 60;
 
 class SummonDraw : public DrawTest {
 protected:
@@ -171,11 +176,50 @@ TEST_F(SummonDraw, TheGodsPictureStandsOverTheSummonerOrTheVictim)
     }
 }
 
+// The light along the window row y, in one third of the width: every fourth pixel's r + g + b.
+static std::vector<int> row_light(int y, int third)
+{
+    std::vector<int> light;
+    for (int px = third * GL_TEST_WIDTH / 3; px < (third + 1) * GL_TEST_WIDTH / 3; px += 4) {
+        const Rgb c = pixel_at(px, y);
+        light.push_back(c.r + c.g + c.b);
+    }
+    return light;
+}
+
+// How far the light rises and falls along a stretch: its brightest tenth over its darkest.
+static int light_swing(std::vector<int> light)
+{
+    std::sort(light.begin(), light.end());
+    return light[light.size() * 9 / 10] - light[light.size() / 10];
+}
+
+// A picture of one colour: the mean of a texture's own pixels.
+static u32 mean_colour_texture(u32 texture)
+{
+    GLint w = 0, h = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<u8> rgb(3 * w * h);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    double sum[3] = {};
+    for (size_t i = 0; i < rgb.size(); i++)
+        sum[i % 3] += rgb[i];
+    const double n = static_cast<double>(w) * h;
+    return solid_texture(static_cast<u8>(sum[0] / n), static_cast<u8>(sum[1] / n), static_cast<u8>(sum[2] / n));
+}
+
 // Hades' ghosts whirl behind the fight wherever it stands on the wide floor of Hades: seen from
-// the summon's own camera, the band of the view at the fighters' chests is lit across its left,
-// middle and right, and their feet stand clear of any base.
+// the summon's own camera, wearing the ghosts' picture from the data set, the band of the view
+// at the fighters' chests is lit across its left, middle and right, and along it the light
+// rises and falls as it crosses pale ghosts with hollow eyes, as a plain mist of the picture's
+// own mean colour never does on the same cone; and their feet stand clear of any base.
 TEST_F(SummonDraw, HadesGhostsFillTheViewBehindTheFightWhereverItStands)
 {
+    const u32 ghosts = built_texture("divine/fantasmas.jpg", TEXTURE_MIPMAP_RGB);
+    ASSERT_NE(ghosts, 0u);
+    const u32 mist = mean_colour_texture(ghosts);
     const f32 places[][2] = {{-100.0f, -70.0f}, {-15.0f, 15.0f}, {40.0f, 100.0f}, {-100.0f, 100.0f}};
     const i32 stage_before = stage_id;
     stage_id = STAGE_HADES;
@@ -188,24 +232,39 @@ TEST_F(SummonDraw, HadesGhostsFillTheViewBehindTheFightWhereverItStands)
             summon_update(0);
         }
         ASSERT_EQ(summon_phase, SUMMON_EFFECT);
-        draw_gl_reset();
-        summon_draw(0);
         const f32 chest[3] = {(place[0] + place[1]) * 0.5f, 0.0f, 15.0f};
         const f32 feet[2][3] = {{place[0], 0.0f, 0.0f}, {place[1], 0.0f, 0.0f}};
         int x, y;
         world_to_pixel(chest, &x, &y);
-        for (int third = 0; third < 3; third++) {
-            int lit = 0, seen = 0;
-            for (int px = third * GL_TEST_WIDTH / 3; px < (third + 1) * GL_TEST_WIDTH / 3; px += 4, seen++) {
-                const Rgb c = pixel_at(px, y);
-                lit += c.r + c.g + c.b > 60;
+        int swing[2][3];
+        for (int picture : {0, 1}) {
+            divine_textures[0] = picture == 0 ? ghosts : mist;
+            draw_gl_reset();
+            summon_draw(0);
+            for (int third = 0; third < 3; third++) {
+                const std::vector<int> light = row_light(y, third);
+                swing[picture][third] = light_swing(light);
+                if (picture == 0)
+                    continue;   // the cone's reach is told by the mist, which has no dark gaps
+                int lit = 0;
+                for (int l : light)
+                    lit += l > 60;
+                EXPECT_GT(lit, static_cast<int>(light.size()) * 9 / 10)
+                    << "fight at " << place[0] << ", " << place[1] << ": third " << third;
             }
-            EXPECT_GT(lit, seen * 9 / 10) << "fight at " << place[0] << ", " << place[1] << ": third " << third;
+            for (const f32 *foot : feet)
+                EXPECT_EQ(lit_near(foot, 3), 0) << "a foot at " << foot[0];
         }
-        for (const f32 *foot : feet)
-            EXPECT_EQ(lit_near(foot, 3), 0) << "a foot at " << foot[0];
+        for (int third = 0; third < 3; third++) {
+            SCOPED_TRACE(testing::Message() << "fight at " << place[0] << ", " << place[1] << ": third " << third
+                                            << ": the light swings by " << swing[0][third] << " over the ghosts, "
+                                            << swing[1][third] << " over a plain mist");
+            EXPECT_GT(swing[0][third], GHOST_SWING) << "no ghosts along the row";
+            EXPECT_LT(swing[1][third], GHOST_SWING) << "the measure sees ghosts in a plain mist";
+        }
     }
     stage_id = stage_before;
+    glDeleteTextures(1, &ghosts);
 }
 
 // The curse's figure wraps the victim, not the one who cast it.

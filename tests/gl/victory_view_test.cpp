@@ -1,10 +1,10 @@
 // The winner as a player sees it at "YOU WIN!": a real knock-out on the built data set, with
 // the fighters where the fight left them, the victory camera stepped by the logic tick and the
 // fight's own frame drawn. Through the camera's whole swing the face is what it sees: most of
-// the front of the winner's head in view, and more of it than of the back, told by the depth
-// buffer of the winner drawn as the fight draws it; and the whole head stands in the frame,
-// above the rows where the round's call prints "YOU WIN!". The frames are written to the
-// scratch folder to look at (kept when a test fails).
+// the front of the winner's head in view (a Hydra's: of the heads it still shows), and more of
+// it than of the back, told by the depth buffer of both fighters drawn as the fight draws them; and
+// the whole head stands in the frame, above the rows where the round's call prints "YOU WIN!".
+// The frames are written to the scratch folder to look at (kept when a test fails).
 #include "arenas/arenas.h"
 #include "characters/characters.h"
 #include "combat/combat.h"
@@ -24,11 +24,13 @@
 #include <vector>
 
 constexpr int HEAD_BONE = 2;              // pelvis, chest, head: the figure kit's third bone
+constexpr int HYDRA_HEAD_STEP = 2;        // the Hydra's: body, then each neck and its head, so heads 2, 4, 6, 8
 constexpr f32 HEAD_END_SHARE = 0.25f;     // the front or back quarter of the head, nose to nape
 constexpr int VICTORY_TICKS = 200;        // the camera's swing
 constexpr f32 FIGHT_X = 6.0f;             // each side this far from the middle: a blow apart
 constexpr double MARKER_SLACK = 0.3;      // world units: a marker this far behind the drawn surface is on it
 constexpr int INK_LEVEL = 64;             // a red this bright over black is the call's ink
+constexpr f32 SERPENT_SIDE_ON = 0.5f;     // sine of the angle off the line of sight: 30 degrees
 
 class VictoryView : public GlTest {
 protected:
@@ -82,20 +84,21 @@ protected:
         stage_skeleton = nullptr;
     }
 
-    // A versus round of `winner` on side `side` against Jason (or Odysseus for a Jason), the
-    // two a blow apart facing each other, and the loser's life gone: the fight tick's hit
-    // code knocks it out and the round's end sets up the victory.
-    void knock_out(int winner, int side)
+    // A versus round of `winner` on side `side` against `loser`, the two a blow apart facing
+    // each other (or each on the other's starting side, as after a jump over), and the loser's
+    // life gone (a Hydra's last head): the fight tick's hit code knocks it out and the round's
+    // end sets up the victory. A Hydra always fights in Hades.
+    void knock_out(int winner, int loser, int side, bool swapped)
     {
-        int loser = winner == CHARACTER_JASON ? CHARACTER_ODYSSEUS : CHARACTER_JASON;
+        const StageId stage = winner == CHARACTER_HYDRA || loser == CHARACTER_HYDRA ? STAGE_HADES : STAGE_ATHENS;
         match_free();
         harness_reset();
         for (int s = 0; s < FIGHTER_SLOTS; s++)
             summon_skeletons[s] = &summon_blocks[s];
         glow_effect = 0;
         shadow_quality = 0;
-        stage_id = STAGE_ATHENS;
-        ASSERT_EQ(load_arena(STAGE_ATHENS), 0);
+        stage_id = stage;
+        ASSERT_EQ(load_arena(stage), 0);
         p1_character = side == 0 ? winner : loser;
         p2_character = side == 0 ? loser : winner;
         ASSERT_EQ(load_character(p1_character, 0, 0), 0);
@@ -104,41 +107,63 @@ protected:
         rounds_to_win = 1;
         p1_round_wins = p2_round_wins = rounds_played = 0;
         reset_round();
-        fighters[0].pos_x = -FIGHT_X;
-        fighters[1].pos_x = FIGHT_X;
+        fighters[0].pos_x = swapped ? FIGHT_X : -FIGHT_X;
+        fighters[1].pos_x = swapped ? -FIGHT_X : FIGHT_X;
         game_state = STATE_FIGHT;
-        harness_run(30);   // both standing at rest
-        fighters[1 - side].life = 0.0f;
+        harness_run(30);   // both standing at rest, turned to face each other
+        Fighter *down = &fighters[1 - side];
+        down->life = 0.0f;
+        down->heads_left = 1;
+        down->head_life[0] = 0.0f;
         ASSERT_GE(harness_run_until(400, [] { return game_state == STATE_MATCH_OVER; }), 0);
         ASSERT_EQ(victory_done, 0);
     }
 };
 
-// The head's vertices nearest its front (face) and its back (nape) in the rest pose, where
-// every figure faces -y.
-static void head_ends(const Model *m, std::vector<int> *front, std::vector<int> *back)
+// The bones of the heads the winner shows: the figure kit's one head, or each head a Hydra
+// still has.
+static std::vector<int> head_bones(int side)
 {
-    f32 lo = 1e9f, hi = -1e9f;
-    for (int v = 0; v < m->vertex_count; v++)
-        if (m->bone_a[v] == HEAD_BONE) {
-            lo = std::min(lo, m->rest_pos[v][1]);
-            hi = std::max(hi, m->rest_pos[v][1]);
+    if (!character_rules_of(fighters[side].character).head_bars)
+        return {HEAD_BONE};
+    std::vector<int> bones;
+    for (int h = 0; h < fighters[side].heads_left; h++)
+        bones.push_back(HEAD_BONE + HYDRA_HEAD_STEP * h);
+    return bones;
+}
+
+// Each head's vertices nearest its front (face, snout) and its back (nape) in the rest pose,
+// where every figure faces -y.
+static void head_ends(const Model *m, const std::vector<int> &bones, std::vector<int> *front, std::vector<int> *back)
+{
+    for (int bone : bones) {
+        f32 lo = 1e9f, hi = -1e9f;
+        for (int v = 0; v < m->vertex_count; v++)
+            if (m->bone_a[v] == bone) {
+                lo = std::min(lo, m->rest_pos[v][1]);
+                hi = std::max(hi, m->rest_pos[v][1]);
+            }
+        f32 reach = (hi - lo) * HEAD_END_SHARE;
+        for (int v = 0; v < m->vertex_count; v++) {
+            if (m->bone_a[v] != bone)
+                continue;
+            if (m->rest_pos[v][1] < lo + reach)
+                front->push_back(v);
+            if (m->rest_pos[v][1] > hi - reach)
+                back->push_back(v);
         }
-    f32 reach = (hi - lo) * HEAD_END_SHARE;
-    for (int v = 0; v < m->vertex_count; v++) {
-        if (m->bone_a[v] != HEAD_BONE)
-            continue;
-        if (m->rest_pos[v][1] < lo + reach)
-            front->push_back(v);
-        if (m->rest_pos[v][1] > hi - reach)
-            back->push_back(v);
     }
+}
+
+static double point_distance(const GLdouble p[3], const GLdouble q[3])
+{
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 static double eye_distance(const GLdouble p[3])
 {
-    return std::sqrt((p[0] - camera_eye[0]) * (p[0] - camera_eye[0]) + (p[1] - camera_eye[1]) * (p[1] - camera_eye[1]) +
-                     (p[2] - camera_eye[2]) * (p[2] - camera_eye[2]));
+    const GLdouble eye[3] = {camera_eye[0], camera_eye[1], camera_eye[2]};
+    return point_distance(p, eye);
 }
 
 // The fight camera's view as GL holds it, to carry model points to window pixels.
@@ -168,9 +193,8 @@ static void marker_world(int side, int v, GLdouble world[3])
     world[2] = f->pos_z + p[2];
 }
 
-// The share of the markers (posed model points of the winner) that the camera sees: the
-// winner alone is drawn as the fight draws it into a cleared depth buffer, and a marker counts
-// where nothing of the figure stands before it.
+// The share of the markers (posed model points of the winner) that the camera sees, with the
+// fighters drawn into the depth buffer: a marker counts where nothing stands before it.
 static f32 seen_share(int side, const std::vector<int> &markers)
 {
     std::vector<float> depth(GL_TEST_WIDTH * GL_TEST_HEIGHT);
@@ -195,19 +219,55 @@ static f32 seen_share(int side, const std::vector<int> &markers)
     return markers.empty() ? 0.0f : static_cast<f32>(seen) / markers.size();
 }
 
+static void centroid_world(int side, const std::vector<int> &markers, GLdouble c[3])
+{
+    c[0] = c[1] = c[2] = 0.0;
+    for (int v : markers) {
+        GLdouble world[3];
+        marker_world(side, v, world);
+        for (int a = 0; a < 3; a++)
+            c[a] += world[a] / markers.size();
+    }
+}
+
+// How far the heads lie across the camera's line of sight, on the mean of the heads: the sine
+// of the angle between each head's line from nape to snout and the line from the eye to it. A
+// serpent's head reads by the length of its jaws; looking straight at the camera it is a dot.
+static f32 heads_side_on(int side, const std::vector<int> &bones)
+{
+    f32 sum = 0.0f;
+    for (int bone : bones) {
+        std::vector<int> front, back;
+        head_ends(fighter_models[side], {bone}, &front, &back);
+        GLdouble snout[3], nape[3], axis[3], sight[3];
+        centroid_world(side, front, snout);
+        centroid_world(side, back, nape);
+        for (int a = 0; a < 3; a++) {
+            axis[a] = snout[a] - nape[a];
+            sight[a] = nape[a] - camera_eye[a];
+        }
+        const GLdouble cross[3] = {axis[1] * sight[2] - axis[2] * sight[1], axis[2] * sight[0] - axis[0] * sight[2],
+                                   axis[0] * sight[1] - axis[1] * sight[0]};
+        const GLdouble origin[3] = {0, 0, 0};
+        sum += static_cast<f32>(point_distance(cross, origin) /
+                                (point_distance(axis, origin) * point_distance(sight, origin)));
+    }
+    return bones.empty() ? 0.0f : sum / bones.size();
+}
+
 // Window pixels (GL's, counted up from the bottom row) of a stretch of the screen.
 struct ScreenBox {
     double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
 };
 
-// Where the winner's head stands on the screen: the box round every head vertex.
-static ScreenBox head_on_screen(int side)
+// Where the winner's heads stand on the screen: the box round every vertex of them.
+static ScreenBox head_on_screen(int side, const std::vector<int> &bones)
 {
     const Model *m = fighter_models[side];
     const CameraView view = camera_view_read();
     ScreenBox box;
     for (int v = 0; v < m->vertex_count; v++) {
-        if (m->bone_a[v] != HEAD_BONE)
+        if (std::find(bones.begin(), bones.end(), m->bone_a[v]) == bones.end())
             continue;
         GLdouble world[3], x, y, z;
         marker_world(side, v, world);
@@ -235,7 +295,9 @@ static ScreenBox result_call_rows()
     return rows;
 }
 
-static void winner_alone_draw(int side)
+// Both fighters, as the fight draws them, into a cleared depth buffer: the loser too may stand
+// before the winner's face.
+static void fighters_depth_draw()
 {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -243,13 +305,14 @@ static void winner_alone_draw(int side)
     frame_3d_begin();
     glEnable(GL_LIGHTING);
     masked_count = 0;
-    fighter_draw(side);
+    fighter_draw(0);
+    fighter_draw(1);
     glFinish();
 }
 
-static void frame_save(const std::string &path)
+// A drawn frame, its rows from the top, written as a JPEG to look at.
+static void frame_save(const std::vector<u8> &rgba, const std::string &path)
 {
-    const std::vector<u8> rgba = window_pixels();
     std::vector<u8> rows(rgba.size());
     size_t row = GL_TEST_WIDTH * 4;
     for (int y = 0; y < GL_TEST_HEIGHT; y++)
@@ -259,44 +322,63 @@ static void frame_save(const std::string &path)
         file_write(path.c_str(), jpeg);
 }
 
-// Every winner with a win pose, on either side, through the camera's swing to its end (a HARD
-// SWING skips to the results with the camera where it stands): the face in view, not hidden
-// behind an arm or turned away, and the whole head in the frame above the call's rows, not
-// cut by the frame's edge or printed over.
+static int failures_so_far()
+{
+    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// Every winner against every loser, the Hydra among both, through the camera's swing to its
+// end (a HARD SWING skips to the results with the camera where it stands): the face in view,
+// not hidden behind an arm or a neck or turned away, and the whole head in the frame above the
+// call's rows, not cut by the frame's edge or printed over. Each pair is fought with the loser
+// on either hand of the winner, on the sides the round starts them or swapped; which side
+// wins alternates from pair to pair, so every winner wins on both sides. A win pose plays
+// through the swing's first half, so the first ticks are looked at closest.
 TEST_F(VictoryView, TheCameraSeesTheWinnersFace)
 {
-    const int seen_at[] = {1, VICTORY_TICKS / 4, VICTORY_TICKS / 2, VICTORY_TICKS * 3 / 4, VICTORY_TICKS};
-    for (int c = 0; c < CHARACTER_COUNT; c++) {
-        if (!character_rules_of(c).end_poses)
-            continue;
-        for (int side = 0; side < 2; side++) {
-            SCOPED_TRACE(testing::Message() << character_modules[c]->directory << " winning on side " << side + 1);
-            knock_out(c, side);
-            std::vector<int> front, back;
-            head_ends(fighter_models[side], &front, &back);
-            ASSERT_FALSE(front.empty() || back.empty());
-            const ScreenBox call = result_call_rows();
-            ASSERT_LT(call.bottom, call.top) << "no call printed";
-            int done = 0;
-            for (int tick : seen_at) {
-                harness_run(tick - done);
-                done = tick;
-                draw_frame();
-                frame_save(scratch + "/" + character_modules[c]->directory + "-side" + std::to_string(side + 1) +
-                           "-tick" + std::to_string(tick) + ".jpg");
-                const ScreenBox head = head_on_screen(side);
-                winner_alone_draw(side);
-                f32 face = seen_share(side, front), nape = seen_share(side, back);
-                SCOPED_TRACE(testing::Message() << "tick " << tick << ": face seen " << face << ", back of the head "
-                                                << nape << "; head at x " << head.left << ".." << head.right << ", y "
-                                                << head.bottom << ".." << head.top << ", call's rows " << call.bottom
-                                                << ".." << call.top);
-                EXPECT_GT(face, 0.5f) << "the face hidden";
-                EXPECT_GT(face, nape) << "seen from behind";
-                EXPECT_TRUE(head.left >= 0 && head.right <= GL_TEST_WIDTH && head.top <= GL_TEST_HEIGHT)
-                    << "the head cut by the frame's edge";
-                EXPECT_GT(head.bottom, call.top) << "the head down in the call's rows";
+    const int seen_at[] = {1, VICTORY_TICKS / 4, VICTORY_TICKS / 2, VICTORY_TICKS};
+    for (int winner = 0; winner < CHARACTER_COUNT; winner++)
+        for (int loser = 0; loser < CHARACTER_COUNT; loser++)
+            for (bool swapped : {false, true}) {
+                const int side = (winner + loser) % 2;
+                const std::string name = std::string(character_modules[winner]->directory) + "-beats-" +
+                                         character_modules[loser]->directory + "-side" + std::to_string(side + 1) +
+                                         (swapped ? "-swapped" : "");
+                SCOPED_TRACE(name);
+                knock_out(winner, loser, side, swapped);
+                if (HasFatalFailure())
+                    return;
+                const std::vector<int> bones = head_bones(side);
+                std::vector<int> front, back;
+                head_ends(fighter_models[side], bones, &front, &back);
+                ASSERT_FALSE(front.empty() || back.empty());
+                const ScreenBox call = result_call_rows();
+                ASSERT_LT(call.bottom, call.top) << "no call printed";
+                int done = 0;
+                for (int tick : seen_at) {
+                    harness_run(tick - done);
+                    done = tick;
+                    draw_frame();
+                    const std::vector<u8> frame = window_pixels();
+                    const int failures_before = failures_so_far();
+                    const ScreenBox head = head_on_screen(side, bones);
+                    fighters_depth_draw();
+                    f32 face = seen_share(side, front), nape = seen_share(side, back);
+                    SCOPED_TRACE(testing::Message() << "tick " << tick << ": face seen " << face << ", back of the head "
+                                                    << nape << "; head at x " << head.left << ".." << head.right << ", y "
+                                                    << head.bottom << ".." << head.top << ", call's rows " << call.bottom
+                                                    << ".." << call.top);
+                    EXPECT_GT(face, 0.5f) << "the face hidden";
+                    EXPECT_GT(face, nape) << "seen from behind";
+                    EXPECT_TRUE(head.left >= 0 && head.right <= GL_TEST_WIDTH && head.top <= GL_TEST_HEIGHT)
+                        << "the head cut by the frame's edge";
+                    EXPECT_GT(head.bottom, call.top) << "the head down in the call's rows";
+                    if (bones.size() > 1) {
+                        EXPECT_GT(heads_side_on(side, bones), SERPENT_SIDE_ON) << "the heads end-on to the camera";
+                    }
+                    // Writing every frame took a third of the run: the Hydra's fights and the failures.
+                    if (failures_so_far() != failures_before || winner == CHARACTER_HYDRA || loser == CHARACTER_HYDRA)
+                        frame_save(frame, scratch + "/" + name + "-tick" + std::to_string(tick) + ".jpg");
+                }
             }
-        }
-    }
 }

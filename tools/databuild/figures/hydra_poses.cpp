@@ -47,12 +47,26 @@ static const f32 hydra_neck_down[4][2] = {{92, 115}, {85, 100}, {75, 87}, {65, 7
 constexpr f32 HYDRA_STRIKE_LUNGE = 6.5f;
 constexpr f32 HYDRA_STRIKE_LEVEL = 8.0f;   // degrees less bow for each neck further down
 
-static void hydra_necks_rest(FigurePose &p, f32 phase)
+// Between blows the necks fan out and each head looks out its own way, the outer ones
+// furthest, in degrees: the victory camera circles before a winning Hydra, and four necks
+// reared side by side, every head looking straight at it, read as the back of a bench, the
+// heads end-on dots along its top; the heads turned alone, on necks still side by side, read no
+// better. Turned, each head shows its jaws' length. The fan opens across the fight, so no head
+// comes nearer an opponent, and a neck's hit point (half way up it) stands where it stood along
+// the fight, at most four fifths of a unit lower (the outer necks; its reach is 3 each way); a
+// strike's pose keeps its necks and jaws as they were, so its blows reach as before.
+struct HydraNeckFan {
+    f32 spread, look;
+};
+static const HydraNeckFan hydra_fan[4] = {{24, 60}, {8, 40}, {-8, -40}, {-24, -60}};
+
+static void hydra_necks_rest(FigurePose &p, f32 phase, bool fanned)
 {
     for (int h = 0; h < 4; h++) {
         f32 rear = hydra_neck_rear[h] + HYDRA_NECK_SWAY * std::sin(phase * TWO_PI + h);
-        lean(p, hydra_neck(h), rear, 0, 8 * std::sin(phase * TWO_PI + 2 * h));
-        lean(p, hydra_head(h), 10 - rear);
+        const HydraNeckFan fan = fanned ? hydra_fan[h] : HydraNeckFan{0, 0};
+        lean(p, hydra_neck(h), rear, fan.spread, 8 * std::sin(phase * TWO_PI + 2 * h));
+        lean(p, hydra_head(h), 10 - rear, -0.5f * fan.spread, fan.look);
     }
 }
 
@@ -65,7 +79,7 @@ FigurePose hydra_pose(const PosedMove &m, int k, int heads)
     f32 s = std::sin(phase * TWO_PI);
     FigurePose p = {};
     p.heads_shown = static_cast<f32>(heads);
-    hydra_necks_rest(p, phase);
+    hydra_necks_rest(p, phase, !pose_is_attack(kind));
     switch (kind) {
     case POSE_WALK:
     case POSE_WALK_BACK:

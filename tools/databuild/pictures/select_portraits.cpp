@@ -53,6 +53,10 @@ static const PortraitFraming portrait_framing[] = {
     {25.0f, 1.1f, 0.15f, 0.10f, 0},    // Atropos
 };
 static_assert(std::size(portrait_framing) == CHARACTER_COUNT, "one framing per character");
+// Room over a figure framed by its bounds, in its heights: the camera looks down from above the
+// frame's middle, so the Hydra's heads, fanned out toward it, rise higher in the picture than
+// their height; with a thirtieth of room their jaws ran off the top edge.
+constexpr f32 BOUNDS_HEADROOM = 0.12f;
 
 // The finished pictures, RGBA rows from the top, made once by select_likenesses_make.
 struct Likenesses {
@@ -95,7 +99,7 @@ static void likeness_frame(const FigureModel *figure, int id, f32 below, f32 *to
     if (portrait_framing[id].by_bounds) {
         f32 lo[3], hi[3];
         figure_render_bounds(figure, lo, hi);
-        *top = hi[2] + 0.03f * (hi[2] - lo[2]);
+        *top = hi[2] + BOUNDS_HEADROOM * (hi[2] - lo[2]);
         *bottom = hi[2] - below * (hi[2] - lo[2]);
         // As wide as the figure looks from the camera's side, so no neck is cut off there.
         f32 turn = portrait_framing[id].turn * DEGREES, across = 0.0f;
