@@ -17,6 +17,7 @@
 #include <vector>
 
 constexpr u32 MIDAS_CREDITS = 99999;
+constexpr int DISPLAY_LOST_STATUS = 1;   // the game's status when its display or window is lost
 // A lost display ends the game at once: well under a second on a quiet machine. The limit only
 // tells "at once" from a hang, with room for a machine loaded to twice its cores.
 constexpr double DISPLAY_LOST_SECONDS = 5.0;
@@ -85,6 +86,113 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
         EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS) << "the session's credits are on disk";
         std::string err = game_read_text(&run, "stderr.txt");
         EXPECT_EQ(err.find("AddressSanitizer"), std::string::npos) << err;
+    }
+}
+
+// Long enough for "at once" on a machine loaded to twice its cores, far shorter than the fight
+// a hung game would wait out.
+constexpr double WINDOW_LOST_WAIT_SECONDS = 15.0;
+
+struct WindowPlace {
+    const char *name;
+    bool select;   // START on the title: the character select
+    bool fight;    // into a fight
+};
+
+static const WindowPlace window_places[] = {
+    {"at the title", false, false},
+    {"at the character select", true, false},
+    {"in a fight", false, true},
+};
+
+// Another program destroys the game's window (a tool, or a window manager that destroys rather
+// than asks to close): the game ends at once with status 1, the session saved and one line
+// in the log saying why. The GL library left to itself crashes drawing to the window that is
+// gone, or hangs waiting for its renderer threads; a hang runs the wait out.
+TEST(Session, AWindowDestroyedByAnotherProgramEndsTheGameAtOnceWithTheSessionSaved)
+{
+    const std::string line = "\n -The window was destroyed by another program: settings saved, closing at once\n";
+    for (const WindowPlace &place : window_places) {
+        SCOPED_TRACE(place.name);
+        GameRun run;
+        ASSERT_TRUE(game_prepare(&run, "window-destroyed"));
+        ASSERT_TRUE(game_start_playing(&run, {"-midastouch"}));
+        if (place.select) {
+            ASSERT_TRUE(game_key_hold(&run, "Return", 300));
+            ASSERT_TRUE(game_wait_settled(&run, FADE_WAIT_MS));
+        }
+        if (place.fight) {
+            ASSERT_TRUE(enter_fight(&run));
+        }
+        ASSERT_TRUE(game_window_end(&run, WINDOW_END_DESTROY));
+        // Each place tells its own outcome: a hang here does not hide the next place's.
+        ::testing::AssertionResult ended = game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS);
+        EXPECT_TRUE(ended);
+        if (!ended)
+            continue;
+        EXPECT_EQ(run.exit_status, DISPLAY_LOST_STATUS);
+        EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS) << "the session's credits are on disk";
+        std::string log = game_read_text(&run, "data/initlog.txt");
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+        EXPECT_EQ(game_read_text(&run, "stderr.txt"), "");
+    }
+}
+
+enum LauncherEnd { LAUNCHER_END_DESTROY, LAUNCHER_END_KILL, LAUNCHER_END_SERVER, LAUNCHER_END_CORE };
+
+struct LauncherEndCase {
+    const char *name;
+    LauncherEnd how;
+    int status;
+};
+
+static const LauncherEndCase launcher_ends[] = {
+    {"its window destroyed by another program", LAUNCHER_END_DESTROY, DISPLAY_LOST_STATUS},
+    {"its X connection cut", LAUNCHER_END_KILL, DISPLAY_LOST_STATUS},
+    {"the X server lost", LAUNCHER_END_SERVER, DISPLAY_LOST_STATUS},
+    {"a quit with a core (SIGQUIT)", LAUNCHER_END_CORE, 128 + SIGQUIT},
+};
+
+// A run ended from outside at the launcher has started no session, as one the player closed
+// has not: the last session's log stays as it was, byte for byte, and the settings are saved
+// (a resolution the start sets back shows it). It ends at once, never hangs.
+TEST(Session, ARunEndedFromOutsideAtTheLauncherLeavesTheLastLogAndSavesTheSettings)
+{
+    const std::string earlier = "\n -QORN engine v.1.0 start.\n -Log started at 20:15 12-12-2026\nglow buffers off\n"
+                                "\n\n -Closing system\n -QORN successfully closed!\n -Log ended at 20:47 12-12-2026\n";
+    // No core file of a game in the test's folder: the signal's ending is what is checked.
+    struct rlimit saved, none = {0, 0};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
+    none.rlim_max = saved.rlim_max;
+    for (const LauncherEndCase &test : launcher_ends) {
+        SCOPED_TRACE(test.name);
+        OwnDisplay display;
+        ASSERT_TRUE(own_display_start(&display));
+        GameRun run;
+        ASSERT_TRUE(game_prepare(&run, "launcher-ended"));
+        ASSERT_TRUE(file_write(game_path(&run, "data/initlog.txt").c_str(), Bytes(earlier.begin(), earlier.end())));
+        ASSERT_TRUE(game_settings_patch(&run, SETTINGS_RESOLUTION, 109));
+        ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
+        ::testing::AssertionResult started = game_start(&run);
+        setrlimit(RLIMIT_CORE, &saved);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(game_focus(&run));
+        if (test.how == LAUNCHER_END_DESTROY || test.how == LAUNCHER_END_KILL) {
+            ASSERT_TRUE(game_window_end(&run, test.how == LAUNCHER_END_DESTROY ? WINDOW_END_DESTROY : WINDOW_END_KILL));
+        } else if (test.how == LAUNCHER_END_SERVER) {
+            own_display_kill(&display);
+        } else {
+            kill(run.pid, SIGQUIT);
+        }
+        ASSERT_TRUE(game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS));
+        EXPECT_EQ(run.exit_status, test.status);
+        EXPECT_EQ(game_read_text(&run, "data/initlog.txt"), earlier);
+        Bytes settings = game_settings(&run);
+        ASSERT_EQ(settings.size(), 169u);
+        EXPECT_EQ(settings[SETTINGS_RESOLUTION], 0);
+        EXPECT_EQ(game_read_text(&run, "stderr.txt").find("X Error"), std::string::npos)
+            << game_read_text(&run, "stderr.txt");
     }
 }
 
