@@ -89,8 +89,9 @@ static void *watch_run(void *)
 
 // A crash in any thread but the watch's own: while a window is watched, the watch says whether
 // it is gone (and then ends the game there, never answering); otherwise, or once it answers,
-// the handler that was there before takes the signal.
-static void crash_handler(int signal_number)
+// the handler that was there before takes the signal: a fault by running again into it, so
+// that handler sees where it happened, a signal that was sent by sending it again.
+static void crash_handler(int signal_number, siginfo_t *info, void *)
 {
     int error = errno;
     if (watch_window.load() != 0 && !pthread_equal(pthread_self(), watch_thread)) {
@@ -98,11 +99,15 @@ static void crash_handler(int signal_number)
         if (write(watch_wake[1], &ask, 1) == 1)
             pipe_byte_read(watch_answer[0]);
     }
+    // The crash is the program's own: the game library's crash handler closes the window, and
+    // that is no window destroyed from outside.
+    watch_window.store(0);
     for (size_t i = 0; i < std::size(crash_signals); i++)
         if (crash_signals[i] == signal_number)
             sigaction(signal_number, &crash_previous[i], nullptr);
     errno = error;
-    raise(signal_number);
+    if (info->si_code <= 0)
+        raise(signal_number);
 }
 
 // The connection, the pipes, the thread and the crash handlers, once; after the game library,
@@ -123,7 +128,8 @@ static bool watch_start()
         return false;
     }
     struct sigaction crash = {};
-    crash.sa_handler = crash_handler;
+    crash.sa_sigaction = crash_handler;
+    crash.sa_flags = SA_SIGINFO;
     sigemptyset(&crash.sa_mask);
     for (size_t i = 0; i < std::size(crash_signals); i++)
         sigaction(crash_signals[i], &crash, &crash_previous[i]);

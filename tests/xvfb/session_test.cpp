@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -48,6 +49,22 @@ static ::testing::AssertionResult enter_fight(GameRun *run)
     if (step)
         step = game_key_hold(run, "z", 300);
     return step;
+}
+
+// Starts the game, to the title when `playing`, with no core file of it in the test's folder:
+// how a signal ends it is what is checked.
+static ::testing::AssertionResult game_start_without_core(GameRun *run, bool playing,
+                                                         const std::vector<std::string> &args = {})
+{
+    struct rlimit saved, none = {0, 0};
+    if (getrlimit(RLIMIT_CORE, &saved) != 0)
+        return ::testing::AssertionFailure() << "no core limit to read";
+    none.rlim_max = saved.rlim_max;
+    if (setrlimit(RLIMIT_CORE, &none) != 0)
+        return ::testing::AssertionFailure() << "no core limit to set";
+    ::testing::AssertionResult started = playing ? game_start_playing(run, args) : game_start(run, args);
+    setrlimit(RLIMIT_CORE, &saved);
+    return started;
 }
 
 struct DisplayLoss {
@@ -139,6 +156,21 @@ TEST(Session, AWindowDestroyedByAnotherProgramEndsTheGameAtOnceWithTheSessionSav
     }
 }
 
+// A crash of the game's own, while its window stands, still ends it by its signal: the game
+// library's crash handler closing the window is not taken for another program destroying it.
+TEST(Session, ACrashOfTheGamesOwnIsNotTakenForADestroyedWindow)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "own-crash"));
+    ASSERT_TRUE(game_start_without_core(&run, true));
+    // To the main thread, whose crash the game library's handler meets with its full clean-up.
+    ASSERT_EQ(syscall(SYS_tgkill, run.pid, run.pid, SIGSEGV), 0);
+    ASSERT_TRUE(game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS));
+    // The game library's handler may end in an abort of its own.
+    EXPECT_TRUE(run.exit_status == 128 + SIGSEGV || run.exit_status == 128 + SIGABRT) << run.exit_status;
+    EXPECT_EQ(game_read_text(&run, "data/initlog.txt").find("destroyed"), std::string::npos);
+}
+
 enum LauncherEnd { LAUNCHER_END_DESTROY, LAUNCHER_END_KILL, LAUNCHER_END_SERVER, LAUNCHER_END_CORE };
 
 struct LauncherEndCase {
@@ -161,10 +193,6 @@ TEST(Session, ARunEndedFromOutsideAtTheLauncherLeavesTheLastLogAndSavesTheSettin
 {
     const std::string earlier = "\n -QORN engine v.1.0 start.\n -Log started at 20:15 12-12-2026\nglow buffers off\n"
                                 "\n\n -Closing system\n -QORN successfully closed!\n -Log ended at 20:47 12-12-2026\n";
-    // No core file of a game in the test's folder: the signal's ending is what is checked.
-    struct rlimit saved, none = {0, 0};
-    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
-    none.rlim_max = saved.rlim_max;
     for (const LauncherEndCase &test : launcher_ends) {
         SCOPED_TRACE(test.name);
         OwnDisplay display;
@@ -173,10 +201,7 @@ TEST(Session, ARunEndedFromOutsideAtTheLauncherLeavesTheLastLogAndSavesTheSettin
         ASSERT_TRUE(game_prepare(&run, "launcher-ended"));
         ASSERT_TRUE(file_write(game_path(&run, "data/initlog.txt").c_str(), Bytes(earlier.begin(), earlier.end())));
         ASSERT_TRUE(game_settings_patch(&run, SETTINGS_RESOLUTION, 109));
-        ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
-        ::testing::AssertionResult started = game_start(&run);
-        setrlimit(RLIMIT_CORE, &saved);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(game_start_without_core(&run, false));
         ASSERT_TRUE(game_focus(&run));
         if (test.how == LAUNCHER_END_DESTROY || test.how == LAUNCHER_END_KILL) {
             ASSERT_TRUE(game_window_end(&run, test.how == LAUNCHER_END_DESTROY ? WINDOW_END_DESTROY : WINDOW_END_KILL));
@@ -238,16 +263,9 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
 // session's settings are on disk first.
 TEST(Session, AQuitWithACoreSavesTheSessionFirst)
 {
-    // No core file of a game in the test's folder: the signal's ending is what is checked.
-    struct rlimit saved, none = {0, 0};
-    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
-    none.rlim_max = saved.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
     GameRun run;
     ASSERT_TRUE(game_prepare(&run, "quit-core"));
-    ::testing::AssertionResult started = game_start_playing(&run, {"-midastouch"});
-    setrlimit(RLIMIT_CORE, &saved);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(game_start_without_core(&run, true, {"-midastouch"}));
     ASSERT_TRUE(game_signal_stop(&run, SIGQUIT));
     EXPECT_EQ(run.exit_status, 128 + SIGQUIT);
     EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS);
