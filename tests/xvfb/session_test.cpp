@@ -2,12 +2,14 @@
 // hang-up, a second copy started on the same folder; and a damaged start-up picture ends the
 // start-up with the data-error box instead of a silent exit.
 #include "support/data_set.h"
+#include "support/test_paths.h"
 #include "support/xvfb_game.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
@@ -156,18 +158,40 @@ TEST(Session, AWindowDestroyedByAnotherProgramEndsTheGameAtOnceWithTheSessionSav
     }
 }
 
-// A crash of the game's own, while its window stands, still ends it by its signal: the game
-// library's crash handler closing the window is not taken for another program destroying it.
+// The id of a thread of the process by its name, or -1.
+static pid_t thread_named(pid_t pid, const std::string &name)
+{
+    std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    pid_t found = -1;
+    while (dirent *entry = readdir(dir)) {
+        std::string comm = test_read_text(tasks + "/" + entry->d_name + "/comm");
+        if (comm == name + "\n")
+            found = atoi(entry->d_name);
+    }
+    closedir(dir);
+    return found;
+}
+
+// A crash of the game's own, while its window stands, is no window destroyed from outside: the
+// game library's crash handler closing the window must not end the game as a lost window
+// does. That handler can hang of itself (run in a renderer thread, its closing of the display
+// waits for the renderer threads): the game is then killed, and what was written is checked.
 TEST(Session, ACrashOfTheGamesOwnIsNotTakenForADestroyedWindow)
 {
     GameRun run;
     ASSERT_TRUE(game_prepare(&run, "own-crash"));
     ASSERT_TRUE(game_start_without_core(&run, true));
-    // To the main thread, whose crash the game library's handler meets with its full clean-up.
-    ASSERT_EQ(syscall(SYS_tgkill, run.pid, run.pid, SIGSEGV), 0);
-    ASSERT_TRUE(game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS));
-    // The game library's handler may end in an abort of its own.
-    EXPECT_TRUE(run.exit_status == 128 + SIGSEGV || run.exit_status == 128 + SIGABRT) << run.exit_status;
+    // To a renderer thread, where a crash in the GL library comes.
+    pid_t renderer = thread_named(run.pid, "llvmpipe-0");
+    ASSERT_GT(renderer, 0);
+    ASSERT_EQ(syscall(SYS_tgkill, run.pid, renderer, SIGSEGV), 0);
+    if (!game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS)) {
+        ASSERT_TRUE(game_signal_stop(&run, SIGKILL));
+    }
+    EXPECT_NE(run.exit_status, DISPLAY_LOST_STATUS);
     EXPECT_EQ(game_read_text(&run, "data/initlog.txt").find("destroyed"), std::string::npos);
 }
 
