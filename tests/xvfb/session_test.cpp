@@ -112,17 +112,39 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
 // a hung game would wait out.
 constexpr double WINDOW_LOST_WAIT_SECONDS = 15.0;
 
+enum WindowPlaceId { PLACE_TITLE, PLACE_CHARACTER_SELECT, PLACE_STAGE_SELECT, PLACE_FIGHT };
+
 struct WindowPlace {
     const char *name;
-    bool select;   // START on the title: the character select
-    bool fight;    // into a fight
+    WindowPlaceId id;
 };
 
 static const WindowPlace window_places[] = {
-    {"at the title", false, false},
-    {"at the character select", true, false},
-    {"in a fight", false, true},
+    {"at the title", PLACE_TITLE},
+    {"at the character select", PLACE_CHARACTER_SELECT},
+    {"at the stage select", PLACE_STAGE_SELECT},
+    {"in a fight", PLACE_FIGHT},
 };
+
+// From the title to the place.
+static ::testing::AssertionResult window_place_reach(GameRun *run, WindowPlaceId place)
+{
+    switch (place) {
+    case PLACE_TITLE:
+        return ::testing::AssertionSuccess();
+    case PLACE_CHARACTER_SELECT: {
+        ::testing::AssertionResult step = game_key_hold(run, "Return", 300);
+        return step ? game_wait_settled(run, FADE_WAIT_MS) : step;
+    }
+    case PLACE_STAGE_SELECT: {
+        ::testing::AssertionResult step = game_versus_picks(run);
+        return step ? game_wait_settled(run, 2 * SCREEN_WAIT_MS) : step;
+    }
+    case PLACE_FIGHT:
+        return enter_fight(run);
+    }
+    return ::testing::AssertionFailure() << "no such place";
+}
 
 // Another program destroys the game's window (a tool, or a window manager that destroys rather
 // than asks to close): the game ends at once with status 1, the session saved and one line
@@ -136,13 +158,7 @@ TEST(Session, AWindowDestroyedByAnotherProgramEndsTheGameAtOnceWithTheSessionSav
         GameRun run;
         ASSERT_TRUE(game_prepare(&run, "window-destroyed"));
         ASSERT_TRUE(game_start_playing(&run, {"-midastouch"}));
-        if (place.select) {
-            ASSERT_TRUE(game_key_hold(&run, "Return", 300));
-            ASSERT_TRUE(game_wait_settled(&run, FADE_WAIT_MS));
-        }
-        if (place.fight) {
-            ASSERT_TRUE(enter_fight(&run));
-        }
+        ASSERT_TRUE(window_place_reach(&run, place.id));
         ASSERT_TRUE(game_window_end(&run, WINDOW_END_DESTROY));
         // Each place tells its own outcome: a hang here does not hide the next place's.
         ::testing::AssertionResult ended = game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS);
