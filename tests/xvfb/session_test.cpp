@@ -108,8 +108,8 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
     }
 }
 
-// Long enough for "at once" on a machine loaded to twice its cores, far shorter than the fight
-// a hung game would wait out.
+// The wait for an end that comes at once: room for a machine loaded to twice its cores; a game
+// that hangs runs it out.
 constexpr double WINDOW_LOST_WAIT_SECONDS = 15.0;
 
 enum WindowPlaceId { PLACE_TITLE, PLACE_CHARACTER_SELECT, PLACE_STAGE_SELECT, PLACE_FIGHT };
