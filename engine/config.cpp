@@ -259,7 +259,7 @@ void config_set_first_run()
 
 // The log is created after the settings are read (the launcher's choices come first), so
 // what the reader has to say waits here until config_log_note.
-static char config_note[6 * (BASE_DIR_SIZE + 160)];   // the reader's lines (five at most), each naming the file
+static char config_note[7 * (BASE_DIR_SIZE + 160)];   // the reader's lines (six at most), each naming the file
 
 void config_log_note()
 {
@@ -373,6 +373,22 @@ static void config_bindings_check(const char *path)
             input_device[p] = 0;
 }
 
+// A biography byte the game never writes was saved back as it stood and put the biography up
+// for sale in the shop as if a ladder had been won: it goes back to not offered.
+static void config_profiles_check(const char *path)
+{
+    int cleared = 0;
+    for (u8 *profile : profile_bytes) {
+        if (*profile <= PROFILE_BOUGHT)
+            continue;
+        *profile = PROFILE_NOT_OFFERED;
+        cleared++;
+    }
+    if (cleared)
+        config_note_add("\n -%s: %d biograph%s neither offered nor bought, set back to not offered", path, cleared,
+                        cleared == 1 ? "y" : "ies");
+}
+
 static void config_sanitise(const char *path)
 {
     int clamped = config_options_clamp();
@@ -386,6 +402,7 @@ static void config_sanitise(const char *path)
                         CREDITS_CAP, CREDITS_CAP);
         credits = CREDITS_CAP;
     }
+    config_profiles_check(path);
     config_bindings_check(path);
 }
 

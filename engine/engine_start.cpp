@@ -239,14 +239,14 @@ int engine_start()
             log_printf("\n    -%s", allegro_error);
         return 0;
     }
+    // A run ended at the launcher, by the player or from outside (a quit signal, a lost display
+    // or window), has started no session: the log there is the last session's, whole, and
+    // nothing of this run goes under its closing lines. log_start opens this run's log.
+    log_off();
     int launcher = launcher_dialog();
     launcher_closed = launcher == LAUNCHER_CLOSED;
     if (launcher == LAUNCHER_FAILED)
-        log_printf("\n -Couldn't open the launcher: %s", allegro_error);
-    // A player who closes the launcher has started no session: the log there is the last
-    // session's, whole, and its shutdown lines stay out of it.
-    if (launcher_closed)
-        log_off();
+        fprintf(stderr, "Tavrosk: couldn't open the launcher: %s\n", allegro_error);
     if (launcher != LAUNCHER_START)
         return 0;
     if (!log_start())

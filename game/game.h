@@ -588,8 +588,11 @@ void shutdown_after_failed_start();
 // on the terminal and in a box) when another copy already runs on base_dir's data folder,
 // by whatever path it reached it.
 int game_folder_lock_take();
-// What a lost X display leaves time for: the settings saved, with no X call.
-void session_save_without_display();
+// What a lost X display or a window destroyed from outside leaves time for: the settings
+// saved, with no X call, and the log told why (in words: "Lost the X display").
+void session_save_without_display(const char *why);
+// An X error that ends nothing, for the log.
+void x_error_log(const char *text);
 // The same before a SIGQUIT writes its core.
 void session_save_before_core();
 

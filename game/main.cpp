@@ -11,8 +11,8 @@ int main(int argc, char **argv)
     // From the first moment; the game library replaces these handlers and allegro_start sets
     // them again.
     quit_signals_install();
-    // Before any X connection: a lost display must not end the game through exit().
-    display_lost_handler_install(session_save_without_display);
+    // Before any X connection: a lost display or window must not end the game through exit().
+    display_lost_handler_install(session_save_without_display, x_error_log);
     core_quit_save_set(session_save_before_core);
     base_dir_set(argv[0]);
     // Before the log or the settings are touched: a second copy would empty the first's log

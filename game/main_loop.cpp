@@ -166,6 +166,10 @@ int game_folder_lock_take()
 // The settings saved with no X call, the log told why the game ends at once.
 static void session_save_at_once(const char *why)
 {
+    // Before the start-up has read the settings there are none to save, only zeros to write
+    // over the player's file.
+    if (!settings_read)
+        return;
     // Before the save, as in the ordered shutdown.
     input_devices_restore_for_saving();
     if (settings_save())
@@ -174,17 +178,19 @@ static void session_save_at_once(const char *why)
         log_printf("\n -%s: the settings could not be saved, closing at once\n", why);
 }
 
-void session_save_without_display()
+void session_save_without_display(const char *why)
 {
-    session_save_at_once("Lost the X display");
+    session_save_at_once(why);
 }
 
 void session_save_before_core()
 {
-    // Before the start-up has read the settings there are none to save, only zeros to write
-    // over the player's file.
-    if (settings_read)
-        session_save_at_once("Quit with a core dump (SIGQUIT)");
+    session_save_at_once("Quit with a core dump (SIGQUIT)");
+}
+
+void x_error_log(const char *text)
+{
+    log_printf("\n -%s", text);
 }
 
 // The data-error box comes after the window has gone, so a full-screen desktop has its own

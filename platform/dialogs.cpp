@@ -1,4 +1,4 @@
-#include "platform/platform.h"
+#include "platform/platform_local.h"
 
 #include <allegro.h>
 #include <iterator>
@@ -258,6 +258,7 @@ LauncherResult launcher_run(u8 selection[VIDEO_LIST_COUNT])
     if (set_gfx_mode(GFX_XWINDOWS, DIALOG_WIDTH, DIALOG_HEIGHT, 0, 0) != 0)
         return LAUNCHER_FAILED;
     set_close_button_callback(dialog_close_press);
+    window_watch_begin();
     BITMAP *picture = dialog_picture_make();
     // A loop, not nested dialogs: the video set-up always comes back to the launcher.
     int chosen = launcher_show(picture);
@@ -268,6 +269,7 @@ LauncherResult launcher_run(u8 selection[VIDEO_LIST_COUNT])
     set_close_button_callback(nullptr);
     if (picture)
         destroy_bitmap(picture);
+    window_watch_end();
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     return chosen == LAUNCHER_OBJECT_START ? LAUNCHER_START : LAUNCHER_CLOSED;
 }

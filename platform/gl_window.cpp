@@ -1,4 +1,4 @@
-#include "platform/platform.h"
+#include "platform/platform_local.h"
 
 #include <allegro.h>
 #include <alleggl.h>
@@ -30,6 +30,7 @@ int gl_window_create(const char *title, int width, int height, int colour_bits, 
         return 0;
     set_window_title(title);
     gl_window_ready = true;
+    window_watch_begin();
     return 1;
 }
 
@@ -40,6 +41,7 @@ void gl_window_kill()
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     allegro_gl_flip();
+    window_watch_end();
     // Leaving the mode also gives a full-screen desktop its own video mode back.
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     gl_window_ready = false;

@@ -46,12 +46,15 @@ enum FolderLock : u8 {
 };
 FolderLock folder_lock_take(const char *dir);
 
-// A lost X server (killed, or gone with a logout) ends the game within moments: `save` runs
-// once, in whatever thread noticed, and must make no X call; then the process ends at once
-// with DISPLAY_LOST_EXIT_STATUS, without the libraries' exit handlers. Install before any
-// X connection is opened.
+// A lost X server (killed, or gone with a logout), or the game's window destroyed by another
+// program (a tool, or a window manager that destroys rather than asks to close), ends the
+// game within moments: `save` runs once, in whatever thread noticed, with what happened in
+// words ("Lost the X display"), and must make no X call; then the process ends at once with
+// DISPLAY_LOST_EXIT_STATUS, without the libraries' exit handlers. Any other X error goes to
+// `note` as a line of text (the first few only) and the game plays on. Install before any X
+// connection is opened.
 constexpr int DISPLAY_LOST_EXIT_STATUS = 1;
-void display_lost_handler_install(void (*save)());
+void display_lost_handler_install(void (*save)(const char *why), void (*note)(const char *text));
 
 // ---- sound card (sound_device.cpp) --------------------------------------------------------
 // On a machine with no sound card the game library's probe makes the sound library print a

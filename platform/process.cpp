@@ -1,9 +1,10 @@
-#include "platform/platform.h"
+#include "platform/platform_local.h"
 
 #include <X11/Xlib.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -93,27 +94,65 @@ FolderLock folder_lock_take(const char *dir)
     return FOLDER_LOCK_TAKEN;
 }
 
-// ---- a lost X server ----------------------------------------------------------------------
+// ---- a lost X server or window ---------------------------------------------------------
 
-static void (*display_lost_save)();
+static void (*display_lost_save)(const char *why);
+static void (*x_error_note)(const char *text);
 static std::atomic<int> display_lost_seen;
 
-// Called by Xlib in whichever thread first meets the dead connection (the main thread in a
-// swap, the game library's input thread in its poll, often both). Xlib's own handler calls
-// exit(), whose exit handlers then run in two threads at once and deadlock or crash; so the
-// first thread here saves and ends the process with _exit, and any other waits for it.
-static int display_lost_handler(Display *)
+// Reached from Xlib in whichever thread first meets the dead connection or the error (the main
+// thread in a swap, the game library's input thread in its poll, the window watch), with that
+// connection locked. Xlib's own handlers call exit(), whose exit handlers then run in two
+// threads at once and deadlock or crash; so the first thread here saves and ends the process
+// with _exit, and any other waits for it.
+void display_lost_end(DisplayLoss loss)
 {
     if (display_lost_seen.exchange(1) != 0)
         for (;;)
             pause();
     if (display_lost_save)
-        display_lost_save();
+        display_lost_save(loss == DISPLAY_LOSS_WINDOW ? "The window was destroyed by another program"
+                                                      : "Lost the X display");
     _exit(DISPLAY_LOST_EXIT_STATUS);
 }
 
-void display_lost_handler_install(void (*save)())
+static int display_lost_handler(Display *)
+{
+    display_lost_end(DISPLAY_LOSS_CONNECTION);
+}
+
+// Errors noted in the log before the rest pass in silence: one repeated every frame would
+// otherwise grow the log by sixty lines a second.
+constexpr int X_ERRORS_NOTED_MAX = 8;
+static std::atomic<int> x_errors_noted;
+
+// A window or drawable that no longer exists, when it is one of the game's windows, means
+// another program destroyed the game's window: the GL library would crash or hang drawing to
+// it, so the game ends as on a lost display. Any other error is noted and passed over, where
+// Xlib's own handler would end the game.
+static int x_error_handler(Display *, XErrorEvent *error)
+{
+    bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && window_is_games(error->resourceid))
+        display_lost_end(DISPLAY_LOSS_WINDOW);
+    int noted = x_errors_noted.fetch_add(1);
+    if (!x_error_note || noted > X_ERRORS_NOTED_MAX)
+        return 0;
+    char text[128];
+    if (noted == X_ERRORS_NOTED_MAX)
+        snprintf(text, sizeof text, "X errors after these go unnoted");
+    else
+        snprintf(text, sizeof text, "X error %d (request %d.%d) on 0x%lx, passed over", error->error_code,
+                 error->request_code, error->minor_code, error->resourceid);
+    x_error_note(text);
+    return 0;
+}
+
+void display_lost_handler_install(void (*save)(const char *why), void (*note)(const char *text))
 {
     display_lost_save = save;
+    x_error_note = note;
+    x_errors_noted = 0;
     XSetIOErrorHandler(display_lost_handler);
+    XSetErrorHandler(x_error_handler);
 }

@@ -145,7 +145,9 @@ static void harness_clear_flow()
     select_confirmed[0] = select_confirmed[1] = 0;
     p1_character = p2_character = p1_alt_color = p2_alt_color = 0;
     unlocked_medusa = unlocked_sphinx = unlocked_hydra = unlocked_ares = unlocked_atropos = 0;
-    story_ticks = 0;
+    // With a stamp an earlier test left, a story screen a test enters directly would count its
+    // end as long since met and leave on its first tick.
+    story_ticks = story_end_stamp = 0;
     menu_page = menu_cursor = 0;
 }
 

@@ -281,6 +281,13 @@ static ::testing::AssertionResult xdotool_retry(GameRun *run, const std::vector<
                          seconds, "visible Tavrosk window");
 }
 
+::testing::AssertionResult game_window_end(GameRun *run, WindowEnd how)
+{
+    const char *action = how == WINDOW_END_DESTROY ? "windowclose" : "windowkill";
+    return xdotool_retry(run, {"xdotool", "search", "--onlyvisible", "--name", "^Tavrosk$", action}, GAME_TIMEOUT_SECONDS,
+                         "Tavrosk window to end");
+}
+
 static std::string seconds_text(int ms)
 {
     char text[32];

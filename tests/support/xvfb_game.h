@@ -80,6 +80,11 @@ Bytes game_settings(const GameRun *run);                                  // dat
 // Waits for a visible window titled "Tavrosk" (launcher or game window) and gives it the
 // keyboard focus: Xvfb has no window manager to do it.
 ::testing::AssertionResult game_focus(GameRun *run, double seconds = GAME_TIMEOUT_SECONDS);
+// Ends the game's visible window (launcher or game window) from xdotool's own X connection:
+// WINDOW_END_DESTROY destroys the window, as a tool or a window manager that destroys rather
+// than asks to close does; WINDOW_END_KILL has the server cut the game's connection.
+enum WindowEnd { WINDOW_END_DESTROY, WINDOW_END_KILL };
+::testing::AssertionResult game_window_end(GameRun *run, WindowEnd how);
 // Focuses the window, then presses each key in turn (xdotool key names: "Return", "Escape",
 // "Tab", "Down", "F1", "z"...), holding it for hold_ms: the game reads the keys in the ticks
 // it runs between two frames, so a press (or a release) shorter than a slow frame on a loaded

@@ -47,6 +47,24 @@ protected:
             return ::testing::AssertionFailure() << "cannot link " << path << ": " << strerror(errno);
         return ::testing::AssertionSuccess();
     }
+    // Reads these bytes as the settings file, checks the log's note on them (what follows the
+    // path; "" for none), and returns what the save then writes (empty when a step failed).
+    Bytes load_and_save(const Bytes &file, const std::string &note)
+    {
+        if (!file_write(path.c_str(), file) || config_load(path.c_str()) != 1) {
+            ADD_FAILURE() << "cannot read " << path;
+            return {};
+        }
+        remove(log_path.c_str());
+        config_log_note();
+        Bytes log = read_file(log_path);
+        EXPECT_EQ(std::string(log.begin(), log.end()), note.empty() ? "" : "\n -" + path + note);
+        if (config_save(path.c_str()) != 1)
+            return {};
+        Bytes saved = read_file(path);
+        EXPECT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        return saved.size() == CONFIG_FILE_SIZE ? saved : Bytes{};
+    }
 };
 
 TEST_F(ConfigFileTest, MissingFileGetsDefaultsAndIsWritten)
@@ -460,19 +478,44 @@ TEST_F(ConfigFileTest, AnUnknownResolutionAndCreditsPastTheCapAreSetBackWithALog
         file[0] = c.resolution;
         for (int i = 0; i < 4; i++)
             file[146 + i] = static_cast<u8>(c.credits >> (8 * i));
-        ASSERT_TRUE(file_write(path.c_str(), file));
-        ASSERT_EQ(config_load(path.c_str()), 1);
+        Bytes saved = load_and_save(file, c.note);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
         EXPECT_EQ(resolution_index, c.resolution_read);
         EXPECT_EQ(credits, c.credits_read);
-        remove(log_path.c_str());
-        config_log_note();
-        Bytes log = read_file(log_path);
-        EXPECT_EQ(std::string(log.begin(), log.end()), c.note.empty() ? "" : "\n -" + path + c.note);
-        ASSERT_EQ(config_save(path.c_str()), 1);
-        Bytes saved = read_file(path);
-        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
         EXPECT_EQ(saved[0], c.resolution_read);
         EXPECT_EQ(le32(saved, 146), c.credits_read);
+    }
+}
+
+// A biography byte is 0 (not offered), 1 (for sale) or 2 (bought); any other value was kept
+// and put the biography up for sale without a ladder won. It goes back to not offered, the
+// log says how many did, and the three values the game writes are read as they stand.
+TEST_F(ConfigFileTest, ABiographyByteOfNoStateIsSetBackWithALogLine)
+{
+    constexpr size_t PROFILES = 156, PROFILE_COUNT = 12;
+    struct Case {
+        const char *name;
+        std::vector<std::pair<size_t, u8>> stored;   // (biography, byte); the others 0
+        std::vector<u8> read;                        // the twelve bytes read and saved
+        std::string note;                            // after the path; "" for none
+    } cases[] = {
+        {"the game's own values", {{0, 1}, {5, 2}, {11, 1}}, {1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1}, ""},
+        {"one past bought", {{0, 3}, {1, 2}}, {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         ": 1 biography neither offered nor bought, set back to not offered"},
+        {"the top values", {{4, 128}, {6, 1}, {11, 255}}, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+         ": 2 biographies neither offered nor bought, set back to not offered"},
+    };
+    config_set_first_run();
+    ASSERT_EQ(config_save(path.c_str()), 1);
+    Bytes file = read_file(path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(file.begin() + PROFILES, file.begin() + PROFILES + PROFILE_COUNT, 0);
+        for (const auto &[profile, byte] : c.stored)
+            file[PROFILES + profile] = byte;
+        Bytes saved = load_and_save(file, c.note);
+        ASSERT_EQ(saved.size(), CONFIG_FILE_SIZE);
+        EXPECT_EQ(std::vector<u8>(saved.begin() + PROFILES, saved.begin() + PROFILES + PROFILE_COUNT), c.read);
     }
 }
 

@@ -2,21 +2,25 @@
 // hang-up, a second copy started on the same folder; and a damaged start-up picture ends the
 // start-up with the data-error box instead of a silent exit.
 #include "support/data_set.h"
+#include "support/test_paths.h"
 #include "support/xvfb_game.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 constexpr u32 MIDAS_CREDITS = 99999;
+constexpr int DISPLAY_LOST_STATUS = 1;   // the game's status when its display or window is lost
 // A lost display ends the game at once: well under a second on a quiet machine. The limit only
 // tells "at once" from a hang, with room for a machine loaded to twice its cores.
 constexpr double DISPLAY_LOST_SECONDS = 5.0;
@@ -47,6 +51,22 @@ static ::testing::AssertionResult enter_fight(GameRun *run)
     if (step)
         step = game_key_hold(run, "z", 300);
     return step;
+}
+
+// Starts the game, to the title when `playing`, with no core file of it in the test's folder:
+// how a signal ends it is what is checked.
+static ::testing::AssertionResult game_start_without_core(GameRun *run, bool playing,
+                                                         const std::vector<std::string> &args = {})
+{
+    struct rlimit saved, none = {0, 0};
+    if (getrlimit(RLIMIT_CORE, &saved) != 0)
+        return ::testing::AssertionFailure() << "no core limit to read";
+    none.rlim_max = saved.rlim_max;
+    if (setrlimit(RLIMIT_CORE, &none) != 0)
+        return ::testing::AssertionFailure() << "no core limit to set";
+    ::testing::AssertionResult started = playing ? game_start_playing(run, args) : game_start(run, args);
+    setrlimit(RLIMIT_CORE, &saved);
+    return started;
 }
 
 struct DisplayLoss {
@@ -85,6 +105,159 @@ TEST(Session, ALostXServerEndsTheGameAtOnceWithTheSessionSaved)
         EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS) << "the session's credits are on disk";
         std::string err = game_read_text(&run, "stderr.txt");
         EXPECT_EQ(err.find("AddressSanitizer"), std::string::npos) << err;
+    }
+}
+
+// The wait for an end that comes at once: room for a machine loaded to twice its cores; a game
+// that hangs runs it out.
+constexpr double WINDOW_LOST_WAIT_SECONDS = 15.0;
+
+enum WindowPlaceId { PLACE_TITLE, PLACE_CHARACTER_SELECT, PLACE_STAGE_SELECT, PLACE_FIGHT };
+
+struct WindowPlace {
+    const char *name;
+    WindowPlaceId id;
+};
+
+static const WindowPlace window_places[] = {
+    {"at the title", PLACE_TITLE},
+    {"at the character select", PLACE_CHARACTER_SELECT},
+    {"at the stage select", PLACE_STAGE_SELECT},
+    {"in a fight", PLACE_FIGHT},
+};
+
+// From the title to the place.
+static ::testing::AssertionResult window_place_reach(GameRun *run, WindowPlaceId place)
+{
+    switch (place) {
+    case PLACE_TITLE:
+        return ::testing::AssertionSuccess();
+    case PLACE_CHARACTER_SELECT: {
+        ::testing::AssertionResult step = game_key_hold(run, "Return", 300);
+        return step ? game_wait_settled(run, FADE_WAIT_MS) : step;
+    }
+    case PLACE_STAGE_SELECT: {
+        ::testing::AssertionResult step = game_versus_picks(run);
+        return step ? game_wait_settled(run, 2 * SCREEN_WAIT_MS) : step;
+    }
+    case PLACE_FIGHT:
+        return enter_fight(run);
+    }
+    return ::testing::AssertionFailure() << "no such place";
+}
+
+// Another program destroys the game's window (a tool, or a window manager that destroys rather
+// than asks to close): the game ends at once with status 1, the session saved and one line
+// in the log saying why. The GL library left to itself crashes drawing to the window that is
+// gone, or hangs waiting for its renderer threads; a hang runs the wait out.
+TEST(Session, AWindowDestroyedByAnotherProgramEndsTheGameAtOnceWithTheSessionSaved)
+{
+    const std::string line = "\n -The window was destroyed by another program: settings saved, closing at once\n";
+    for (const WindowPlace &place : window_places) {
+        SCOPED_TRACE(place.name);
+        GameRun run;
+        ASSERT_TRUE(game_prepare(&run, "window-destroyed"));
+        ASSERT_TRUE(game_start_playing(&run, {"-midastouch"}));
+        ASSERT_TRUE(window_place_reach(&run, place.id));
+        ASSERT_TRUE(game_window_end(&run, WINDOW_END_DESTROY));
+        // Each place tells its own outcome: a hang here does not hide the next place's.
+        ::testing::AssertionResult ended = game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS);
+        EXPECT_TRUE(ended);
+        if (!ended)
+            continue;
+        EXPECT_EQ(run.exit_status, DISPLAY_LOST_STATUS);
+        EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS) << "the session's credits are on disk";
+        std::string log = game_read_text(&run, "data/initlog.txt");
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+        EXPECT_EQ(game_read_text(&run, "stderr.txt"), "");
+    }
+}
+
+// The id of a thread of the process by its name, or -1.
+static pid_t thread_named(pid_t pid, const std::string &name)
+{
+    std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    pid_t found = -1;
+    while (dirent *entry = readdir(dir)) {
+        std::string comm = test_read_text(tasks + "/" + entry->d_name + "/comm");
+        if (comm == name + "\n")
+            found = atoi(entry->d_name);
+    }
+    closedir(dir);
+    return found;
+}
+
+// A crash of the game's own, while its window stands, is no window destroyed from outside: the
+// game library's crash handler closing the window must not end the game as a lost window
+// does. That handler can hang of itself (run in a renderer thread, its closing of the display
+// waits for the renderer threads): the game is then killed, and what was written is checked.
+TEST(Session, ACrashOfTheGamesOwnIsNotTakenForADestroyedWindow)
+{
+    GameRun run;
+    ASSERT_TRUE(game_prepare(&run, "own-crash"));
+    ASSERT_TRUE(game_start_without_core(&run, true));
+    // To a renderer thread, where a crash in the GL library comes.
+    pid_t renderer = thread_named(run.pid, "llvmpipe-0");
+    ASSERT_GT(renderer, 0);
+    ASSERT_EQ(syscall(SYS_tgkill, run.pid, renderer, SIGSEGV), 0);
+    if (!game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS)) {
+        ASSERT_TRUE(game_signal_stop(&run, SIGKILL));
+    }
+    EXPECT_NE(run.exit_status, DISPLAY_LOST_STATUS);
+    EXPECT_EQ(game_read_text(&run, "data/initlog.txt").find("destroyed"), std::string::npos);
+}
+
+enum LauncherEnd { LAUNCHER_END_DESTROY, LAUNCHER_END_KILL, LAUNCHER_END_SERVER, LAUNCHER_END_CORE };
+
+struct LauncherEndCase {
+    const char *name;
+    LauncherEnd how;
+    int status;
+};
+
+static const LauncherEndCase launcher_ends[] = {
+    {"its window destroyed by another program", LAUNCHER_END_DESTROY, DISPLAY_LOST_STATUS},
+    {"its X connection cut", LAUNCHER_END_KILL, DISPLAY_LOST_STATUS},
+    {"the X server lost", LAUNCHER_END_SERVER, DISPLAY_LOST_STATUS},
+    {"a quit with a core (SIGQUIT)", LAUNCHER_END_CORE, 128 + SIGQUIT},
+};
+
+// A run ended from outside at the launcher has started no session, as one the player closed
+// has not: the last session's log stays as it was, byte for byte, and the settings are saved
+// (a resolution the start sets back shows it). It ends at once, never hangs.
+TEST(Session, ARunEndedFromOutsideAtTheLauncherLeavesTheLastLogAndSavesTheSettings)
+{
+    const std::string earlier = "\n -QORN engine v.1.0 start.\n -Log started at 20:15 12-12-2026\nglow buffers off\n"
+                                "\n\n -Closing system\n -QORN successfully closed!\n -Log ended at 20:47 12-12-2026\n";
+    for (const LauncherEndCase &test : launcher_ends) {
+        SCOPED_TRACE(test.name);
+        OwnDisplay display;
+        ASSERT_TRUE(own_display_start(&display));
+        GameRun run;
+        ASSERT_TRUE(game_prepare(&run, "launcher-ended"));
+        ASSERT_TRUE(file_write(game_path(&run, "data/initlog.txt").c_str(), Bytes(earlier.begin(), earlier.end())));
+        ASSERT_TRUE(game_settings_patch(&run, SETTINGS_RESOLUTION, 109));
+        ASSERT_TRUE(game_start_without_core(&run, false));
+        ASSERT_TRUE(game_focus(&run));
+        if (test.how == LAUNCHER_END_DESTROY || test.how == LAUNCHER_END_KILL) {
+            ASSERT_TRUE(game_window_end(&run, test.how == LAUNCHER_END_DESTROY ? WINDOW_END_DESTROY : WINDOW_END_KILL));
+        } else if (test.how == LAUNCHER_END_SERVER) {
+            own_display_kill(&display);
+        } else {
+            kill(run.pid, SIGQUIT);
+        }
+        ASSERT_TRUE(game_wait_exit(&run, WINDOW_LOST_WAIT_SECONDS));
+        EXPECT_EQ(run.exit_status, test.status);
+        EXPECT_EQ(game_read_text(&run, "data/initlog.txt"), earlier);
+        Bytes settings = game_settings(&run);
+        ASSERT_EQ(settings.size(), 169u);
+        EXPECT_EQ(settings[SETTINGS_RESOLUTION], 0);
+        EXPECT_EQ(game_read_text(&run, "stderr.txt").find("X Error"), std::string::npos)
+            << game_read_text(&run, "stderr.txt");
     }
 }
 
@@ -130,16 +303,9 @@ TEST(Session, ASecondCopyEndsAtOnceAndAHangUpSavesTheFirstOnesSession)
 // session's settings are on disk first.
 TEST(Session, AQuitWithACoreSavesTheSessionFirst)
 {
-    // No core file of a game in the test's folder: the signal's ending is what is checked.
-    struct rlimit saved, none = {0, 0};
-    ASSERT_EQ(getrlimit(RLIMIT_CORE, &saved), 0);
-    none.rlim_max = saved.rlim_max;
-    ASSERT_EQ(setrlimit(RLIMIT_CORE, &none), 0);
     GameRun run;
     ASSERT_TRUE(game_prepare(&run, "quit-core"));
-    ::testing::AssertionResult started = game_start_playing(&run, {"-midastouch"});
-    setrlimit(RLIMIT_CORE, &saved);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(game_start_without_core(&run, true, {"-midastouch"}));
     ASSERT_TRUE(game_signal_stop(&run, SIGQUIT));
     EXPECT_EQ(run.exit_status, 128 + SIGQUIT);
     EXPECT_EQ(saved_credits(&run), MIDAS_CREDITS);
