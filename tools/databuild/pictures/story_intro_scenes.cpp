@@ -29,9 +29,9 @@ constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the f
 // The lower two heroes' tiles show only a strip at their top above the narration, high in a
 // tall picture, where its perspective draws a figure taller than it stands in the middle:
 // their camera stands a little back, so the half-length figure fits the strip as it is; the
-// giant's eye stands low, looking up at him, and nearer.
+// giant's eye stands level with his middle, nearer, so that he fills his tile.
 constexpr SceneCamera HALF_TILE = view(0.85f, 0.0f, 0.1f);
-constexpr SceneCamera LOOMING = view(1.15f, 0.0f, 0.1f, -0.2f);
+constexpr SceneCamera LOOMING = view(1.15f, 0.0f, 0.14f, 0.0f);
 
 // Rows: entry, backdrop, stage, cast (who, pose or move, place, heading, scale), props (what,
 // place, heading, scale), camera. The pictures laid over others place their figures with
@@ -142,11 +142,12 @@ const SceneRow intro_scenes[] = {
      {PLINTH, NO_PROPS}, HERO},
     // The lower two tiles show only a wide strip at their top above the narration: their
     // heroes stand there half-length, as large as the others, the rest of them running on
-    // under the narration. Perseus on guard behind his shield, sword in hand; the Cyclops seen
-    // from below, looming, his club swung out to the top of his tile.
+    // under the narration. Perseus on guard behind his shield, sword in hand; the Cyclops on
+    // guard, his club low in his fist, looming from edge to edge of his tile, his one eye
+    // under its top.
     {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_STAND, 0.0f, 0, 0, 20), END_OF_CAST},
      {NO_PROPS}, HALF_TILE, FRAME_HALF_LENGTH},
     {"intro/polifemo.tga", BACKDROP_CLEAR, -1,
-     {moving(CHARACTER_POLYPHEMUS, ACTION_PROFILE_POSE, 0.0f, 0, 0, -10), END_OF_CAST}, {NO_PROPS}, LOOMING, FRAME_HALF_LENGTH},
+     {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_STAND, 0.0f, 0, 0, -10), END_OF_CAST}, {NO_PROPS}, LOOMING, FRAME_HALF_LENGTH},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
