@@ -4,7 +4,8 @@
 // ending fades in far enough to show), the figures of the picture it speaks of stand whole inside
 // the part of that picture the screen shows, above the narration and below an ending's offer
 // band (where the builder says their cast fell, figure-sheets/story-casts.txt), a figure in
-// the half of a picture in two that is still to come waiting for it; and every
+// the half of a picture in two that is still to come waiting for it, and of a picture the
+// builder frames half-length on purpose (its record says so) the heads alone; and every
 // page's words stand complete on the screen for 1.5 s or more before the page clears.
 #include "characters/characters.h"
 #include "engine/engine.h"
@@ -58,30 +59,42 @@ protected:
             if (record.cast[1] - record.cast[0] <= 0.0f)   // a picture with no one in it
                 continue;
             moments++;
-            const char *fault = o.entry == STORY_HALF_LEFT ? halves_fault(o, record, ending) : box_fault(o, record.cast, ending);
+            const char *fault = o.entry == STORY_HALF_LEFT               ? halves_fault(o, record, ending)
+                                : record.framing == FRAME_HALF_LENGTH ? heads_fault(o, record, ending)
+                                                                      : box_fault(o, record.cast, ending);
             if (fault)
                 wrong.insert(script + ": " + o.entry + " under \"" + story_lines[story_line] + "\": its figures run " + fault);
         }
     }
 
-    // The box c (0..1 across and down the picture, a little inside its bounds) on the screen.
-    static StoryRect box_on_screen(const OnScreen &o, const float *c)
+    // The box c (0..1 across and down the picture, `slack` inside its bounds) on the screen.
+    static StoryRect box_on_screen(const OnScreen &o, const float *c, float slack = SLACK)
     {
         float w = o.whole.right - o.whole.left, h = o.whole.top - o.whole.bottom;
-        return {o.whole.left + (c[0] + SLACK) * w, o.whole.left + (c[1] - SLACK) * w, o.whole.top - (c[2] + SLACK) * h,
-                o.whole.top - (c[3] - SLACK) * h};
+        return {o.whole.left + (c[0] + slack) * w, o.whole.left + (c[1] - slack) * w, o.whole.top - (c[2] + slack) * h,
+                o.whole.top - (c[3] - slack) * h};
     }
 
     // Where the figures in the box c run out of the part of the picture the screen shows.
-    static const char *box_fault(const OnScreen &o, const float *c, bool ending)
+    static const char *box_fault(const OnScreen &o, const float *c, bool ending, float slack = SLACK)
     {
-        StoryRect lines = story_lines_band(), f = box_on_screen(o, c);
+        StoryRect lines = story_lines_band(), f = box_on_screen(o, c, slack);
         float ceiling = ending ? std::min(STORY_SCREEN_HALF_H, ending_offer_band().bottom) : STORY_SCREEN_HALF_H;
         return f.left < std::max(o.drawn.left, -STORY_SCREEN_HALF_W)     ? "past the left"
                : f.right > std::min(o.drawn.right, STORY_SCREEN_HALF_W) ? "past the right"
                : f.top > std::min(o.drawn.top, ceiling)                 ? (ending ? "into the offer band" : "past the top")
                : f.bottom < std::max(o.drawn.bottom, lines.top)         ? "into the narration"
                                                                         : nullptr;
+    }
+
+    // A picture framed half-length on purpose runs on under the narration: there every head,
+    // to its bounds, stands whole in the part the screen shows, above the narration.
+    static const char *heads_fault(const OnScreen &o, const CastRecord &record, bool ending)
+    {
+        for (const CastFigure &c : record.figures)
+            if (box_fault(o, c.head, ending, 0.0f))
+                return "with a head out of the part shown (half-length)";
+        return record.figures.empty() ? "with no figure in its record (half-length)" : nullptr;
     }
 
     // A picture in two halves, figure by figure: none stands across the join, and one wholly

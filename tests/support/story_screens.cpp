@@ -21,7 +21,7 @@ std::map<std::string, CastRecord> story_casts_read()
         CastRecord r = {};
         int count = 0;
         fields >> entry >> r.width >> r.height >> r.window[0] >> r.window[1] >> r.window[2] >> r.window[3] >> r.cast[0] >>
-            r.cast[1] >> r.cast[2] >> r.cast[3] >> r.ground >> count;
+            r.cast[1] >> r.cast[2] >> r.cast[3] >> r.ground >> r.framing >> count;
         if (!fields)
             continue;
         for (int i = 0; i < count; i++) {

@@ -20,12 +20,14 @@ struct CastFigure {
     float head_seen;
 };
 // A picture: its size, the window its cast was framed into, where the cast fell, its ground
-// (the builder's StoryGround, STORY_GROUND_*) and its figures.
+// (the builder's StoryGround, STORY_GROUND_*), how much of its cast it frames (the builder's
+// SceneFraming: FRAME_HALF_LENGTH runs on past the window's foot on purpose) and its figures.
 struct CastRecord {
     int width, height;
     float window[4];
     float cast[4];
     int ground;
+    int framing;
     std::vector<CastFigure> figures;
 };
 

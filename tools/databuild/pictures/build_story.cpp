@@ -66,9 +66,9 @@ static bool story_picture(const char *entry, bool ending, PaintCanvas *out)
     if (!story_scene_picture(row, shape, ending, out, &cast, &figures))
         return false;
     char line[256];
-    snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d %d", entry, out->w, out->h, shape.frame.u0,
+    snprintf(line, sizeof line, "%s %d %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %d %d %d", entry, out->w, out->h, shape.frame.u0,
              shape.frame.u1, shape.frame.v0, shape.frame.v1, cast.u0, cast.u1, cast.v0, cast.v1, shape.frame.ground,
-             static_cast<int>(figures.size()));
+             row->framing, static_cast<int>(figures.size()));
     story_casts += line;
     for (const SceneFigureFell &f : figures) {
         snprintf(line, sizeof line, " %d %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.4f %.3f", f.who, f.body.u0, f.body.u1, f.body.v0,
@@ -126,7 +126,7 @@ static int add_halves(const char *left, const char *right)
 
 // figure-sheets/story-casts.txt beside the data set: for every story picture its size, the
 // window its cast was framed into, where the cast fell (0..1 across and down), its ground
-// (StoryGround) and, for each figure, who it is (SceneWho), where it and its head fell and the
+// (StoryGround), how much of its cast it frames (SceneFraming) and, for each figure, who it is (SceneWho), where it and its head fell and the
 // share of its head nothing else in the picture hides, for the tests of the story's composition.
 static bool story_casts_write(const char *data_dir)
 {
@@ -143,7 +143,7 @@ static bool story_casts_write(const char *data_dir)
 
 int build_story(const char *data_dir)
 {
-    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground figures, then each figure's who u0 u1 v0 v1 head-u0 u1 v0 v1 head-seen\n";
+    story_casts = "# entry width height window-u0 u1 v0 v1 cast-u0 u1 v0 v1 ground framing figures, then each figure's who u0 u1 v0 v1 head-u0 u1 v0 v1 head-seen\n";
     // Every story picture has a quad shape; the opening story's forge and Atropos are one
     // picture in two halves, its shape the whole picture's.
     for (const StoryQuadShape &shape : story_quad_shapes()) {

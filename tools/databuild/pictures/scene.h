@@ -201,6 +201,15 @@ constexpr SceneCamera LEVEL = view(1.2f, 0.0f, -0.1f);
 constexpr int SCENE_FIGURES = 12;   // a crowd's worth
 constexpr int SCENE_PROPS = 8;
 
+// How much of its cast a row frames into the part of the picture the screen shows.
+enum SceneFraming : u8 {
+    FRAME_WHOLE,        // every figure whole, head to foot
+    FRAME_HALF_LENGTH   // from the waist up, on purpose: a strip too low for a figure whole shows
+                        // it large, the rest of it running on under the narration
+};
+// The share of the cast's height, from its top, a half-length row frames.
+constexpr f32 HALF_LENGTH_SHARE = 0.56f;
+
 struct SceneRow {
     const char *entry;                  // the archive entry it is written to
     u8 backdrop;                        // SceneBackdrop
@@ -208,6 +217,7 @@ struct SceneRow {
     SceneFigure figures[SCENE_FIGURES];
     ScenePropAt props[SCENE_PROPS];
     SceneCamera camera;
+    u8 framing = FRAME_WHOLE;           // SceneFraming
 };
 
 // ---- the scene tables ----------------------------------------------------------------------

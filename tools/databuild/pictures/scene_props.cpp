@@ -20,9 +20,10 @@ enum PropTexture : u16 {
     PROP_TEX_STONE,
     PROP_TEX_COUNT
 };
-// The sea has no fire: its own picture takes the flame's skin.
-constexpr u16 PROP_TEX_WATER = PROP_TEX_FLAME;
+// The sea has no fire: its own picture takes the flame's skin. So do the sparks' heat.
+constexpr u16 PROP_TEX_WATER = PROP_TEX_FLAME, PROP_TEX_SPARK = PROP_TEX_FLAME;
 static const char *const PROP_WATER_PICTURE = "scene/water.tga";
+static const char *const PROP_SPARK_PICTURE = "scene/spark.tga";
 static_assert(PROP_TEX_COUNT <= FIGURE_RENDER_SKINS, "the props' pictures fit one figure's skins");
 
 static const char *const PROP_SKELETON = "scene/prop.esq";
@@ -239,18 +240,73 @@ static void prop_plinth(EmdModel &m)
     emd_add_limb(m, 0, prop_surface(PROP_TEX_MARBLE), {0, 0, -0.6f}, {0, 0, 0}, 7.0f, 6.8f, 16);
 }
 
-// Sparks flung up and out from the origin in a fan: small glowing beads, each with a short
-// trail below it, spread by a fixed sequence so every build throws the same ones.
+// A spark's heat along its streak, opaque all through (a see-through texel would be a hole
+// in the picture): down the picture from a red-orange tail, through orange and yellow, to a
+// white-hot head, hottest along its middle.
+static PaintCanvas prop_spark_paint()
+{
+    const PaintColour tail = paint_rgb(220, 70, 12), orange = paint_rgb(255, 140, 30), yellow = paint_rgb(255, 222, 96),
+                      hot = paint_rgb(255, 252, 236);
+    PaintCanvas c = paint_canvas(PAINT_SIZE, PAINT_SIZE, hot);
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            f32 s = paint_coord(x, c.w), t = paint_coord(y, c.h);
+            PaintColour p = t < 0.5f ? paint_mix(tail, orange, t / 0.5f)
+                            : t < 0.8f ? paint_mix(orange, yellow, (t - 0.5f) / 0.3f)
+                                       : paint_mix(yellow, hot, (t - 0.8f) / 0.2f);
+            f32 core = 1.0f - std::fabs(s - 0.5f) * 2.0f;
+            paint_pixel(c, x, y) = paint_mix(p, hot, core * core * t * 0.6f);
+        }
+    return c;
+}
+
+// One spark: a streak from its tail to its head, as two flat kites crossed along it (so it
+// shows from any side), widest just behind the head and narrowing to a point at the tail.
+static void prop_spark(EmdModel &m, MeshPoint tail, MeshPoint head, f32 half_width)
+{
+    EmdSurface s = prop_glowing(PROP_TEX_SPARK);
+    s.two_sided = 1;
+    f32 d[3] = {head.x - tail.x, head.y - tail.y, head.z - tail.z};
+    f32 length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    for (f32 &v : d)
+        v /= length;
+    // Across the streak: level and square to it, then square to both.
+    f32 a[3] = {d[1], -d[0], 0.0f}, al = std::sqrt(a[0] * a[0] + a[1] * a[1]);
+    if (al < 0.01f)
+        a[0] = 1.0f, a[1] = 0.0f, al = 1.0f;
+    for (f32 &v : a)
+        v /= al;
+    const f32 b[3] = {d[1] * a[2] - d[2] * a[1], d[2] * a[0] - d[0] * a[2], d[0] * a[1] - d[1] * a[0]};
+    constexpr f32 WIDEST = 0.9f;   // of the way from the tail
+    // The picture's rows from just inside its top (the tail) to just inside its foot (the
+    // head), so the filtering never wraps the head's white onto the tail's point.
+    constexpr f32 V_TAIL = 0.04f, V_HEAD = 0.96f, V_WIDEST = V_TAIL + (V_HEAD - V_TAIL) * WIDEST;
+    MeshPoint widest = {tail.x + (head.x - tail.x) * WIDEST, tail.y + (head.y - tail.y) * WIDEST,
+                        tail.z + (head.z - tail.z) * WIDEST};
+    const f32 *const crossed[2] = {a, b};
+    for (const f32 *across : crossed) {
+        int t = emd_add_vertex(m, 0, tail), h = emd_add_vertex(m, 0, head);
+        int l = emd_add_vertex(m, 0, {widest.x - across[0] * half_width, widest.y - across[1] * half_width,
+                                      widest.z - across[2] * half_width});
+        int r = emd_add_vertex(m, 0, {widest.x + across[0] * half_width, widest.y + across[1] * half_width,
+                                      widest.z + across[2] * half_width});
+        const f32 back[6] = {0.5f, V_TAIL, 1.0f, V_WIDEST, 0.0f, V_WIDEST}, front[6] = {0.0f, V_WIDEST, 1.0f, V_WIDEST, 0.5f, V_HEAD};
+        emd_add_triangle(m, s, t, r, l, back);
+        emd_add_triangle(m, s, l, r, h, front);
+    }
+}
+
+// Sparks flung up and out from the origin in a fan, each a short glowing streak trailing back
+// toward where it flew from, spread by a fixed sequence so every build throws the same ones.
 static void prop_sparks(EmdModel &m)
 {
     constexpr int SPARKS = 28;
     for (int k = 0; k < SPARKS; k++) {
         f32 turn = k * 2.39996f, rise = 0.25f + 0.75f * ((k * 7) % SPARKS) / SPARKS;
-        f32 out = 2.0f + 9.0f * ((k * 11) % SPARKS) / SPARKS;
+        f32 out = 2.0f + 9.0f * ((k * 11) % SPARKS) / SPARKS, length = 1.8f + 1.8f * ((k * 5) % SPARKS) / SPARKS;
         MeshPoint at = {std::cos(turn) * out, std::sin(turn) * out * 0.5f, rise * 14.0f};
-        MeshPoint from = {at.x * 0.8f, at.y * 0.8f, at.z * 0.8f - 0.6f};
-        emd_add_limb(m, 0, prop_glowing(PROP_TEX_FLAME), from, at, 0.08f, 0.22f, 4);
-        emd_add_ball(m, 0, prop_glowing(PROP_TEX_GOLD), at, {0.3f, 0.3f, 0.3f}, 3, 4);
+        f32 reach = std::sqrt(at.x * at.x + at.y * at.y + at.z * at.z), back = length / reach;
+        prop_spark(m, {at.x * (1.0f - back), at.y * (1.0f - back), at.z * (1.0f - back)}, at, 0.16f);
     }
 }
 
@@ -328,8 +384,9 @@ static const std::vector<ZipEntry> &prop_entries()
         PaintCanvas c = prop_texture_paint(t);
         entries.push_back({prop_texture_entry(t), tga_write(c.w, c.h, 32, paint_bytes(c).data())});
     }
-    PaintCanvas water = paint_water(paint_rgb(20, 60, 110), paint_rgb(90, 150, 190), 23);
+    PaintCanvas water = paint_water(paint_rgb(20, 60, 110), paint_rgb(90, 150, 190), 23), spark = prop_spark_paint();
     entries.push_back({PROP_WATER_PICTURE, tga_write(water.w, water.h, 32, paint_bytes(water).data())});
+    entries.push_back({PROP_SPARK_PICTURE, tga_write(spark.w, spark.h, 32, paint_bytes(spark).data())});
     return entries;
 }
 
@@ -344,5 +401,7 @@ bool scene_prop_load(int prop, FigureModel *out)
     }
     if (prop == PROP_WATER)
         source.skins[PROP_TEX_WATER] = PROP_WATER_PICTURE;
+    if (prop == PROP_SPARKS)
+        source.skins[PROP_TEX_SPARK] = PROP_SPARK_PICTURE;
     return figure_render_load(out, &source, prop_entries());
 }

@@ -65,6 +65,7 @@ struct SceneDrawn {
     SceneItemTag tags[SCENE_ITEMS];       // what each is, for the mesh test
     int count;
     f32 lo[3], hi[3];       // the framed bounds, world units
+    f32 whole_lo[3], whole_hi[3];   // the bounds of all it frames, whole (a half-length cast's too)
 };
 
 static void bounds_clear(f32 lo[3], f32 hi[3])
@@ -205,6 +206,19 @@ static bool scene_extras_load(SceneDrawn *drawn, const BackdropLook &look)
                           e.scale * size / FIGURE_HEIGHT, e.z <= 0.0f);
     }
     return true;
+}
+
+// Keeps the bounds whole for the record of where the cast fell; a half-length row then frames
+// only the top of them, so the rest of its figures runs on past the window's foot.
+static void scene_framed_share(SceneDrawn *drawn, const SceneRow *row)
+{
+    std::copy(drawn->lo, drawn->lo + 3, drawn->whole_lo);
+    std::copy(drawn->hi, drawn->hi + 3, drawn->whole_hi);
+    if (row->framing != FRAME_HALF_LENGTH)
+        return;
+    drawn->lo[2] = drawn->hi[2] - HALF_LENGTH_SHARE * (drawn->hi[2] - drawn->lo[2]);
+    // Seen from the front: what it holds out toward the eye or back may run past the frame.
+    drawn->lo[1] = drawn->hi[1] = (drawn->lo[1] + drawn->hi[1]) * 0.5f;
 }
 
 // ---- the camera --------------------------------------------------------------------------------
@@ -462,6 +476,7 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
     if (stage >= 0 && !arena)
         ok = false;
     if (ok) {
+        scene_framed_share(&drawn, row);
         if (row->figures[0].who < WHO_COUNT)   // an empty scene frames no one
             scene_framing_check(row, scene_cast_extent(&drawn, scene_camera(&drawn, row->camera, width, height, *window, look)),
                                 *window);
@@ -469,7 +484,8 @@ bool scene_render(const SceneRow *row, int width, int height, const SceneWindow 
         FigureShot shot = scene_shot_held(&drawn, row, width, height, *window, look, &extent);
         scene_overlap_check(row->entry, drawn.items, drawn.tags, drawn.count, shot.eye);
         if (cast)
-            *cast = row->figures[0].who < WHO_COUNT ? extent : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
+            *cast = row->figures[0].who < WHO_COUNT ? scene_box_extent(drawn.whole_lo, drawn.whole_hi, shot)
+                                                    : SceneWindow{0.5f, 0.5f, 0.5f, 0.5f};
         figure_render_draw_scene(drawn.items, drawn.count, &shot, arena, rgba);
         if (figures)
             scene_figure_extents(&drawn, shot, arena, figures);

@@ -28,8 +28,10 @@ constexpr SceneCamera FRONT = view(1.0f);
 constexpr SceneCamera HERO = view(1.15f);   // a hero a little larger than the frame
 // The lower two heroes' tiles show only a strip at their top above the narration, high in a
 // tall picture, where its perspective draws a figure taller than it stands in the middle:
-// their camera stands further back, and the cast a little lower, so it fits the strip as it is.
-constexpr SceneCamera LOWER_TILE = view(0.8f, 0.0f, 0.05f);
+// their camera stands a little back, so the half-length figure fits the strip as it is; the
+// giant's eye stands level with his middle, nearer, so that he fills his tile.
+constexpr SceneCamera HALF_TILE = view(0.85f, 0.0f, 0.1f);
+constexpr SceneCamera LOOMING = view(1.15f, 0.0f, 0.14f, 0.0f);
 
 // Rows: entry, backdrop, stage, cast (who, pose or move, place, heading, scale), props (what,
 // place, heading, scale), camera. The pictures laid over others place their figures with
@@ -138,11 +140,14 @@ const SceneRow intro_scenes[] = {
     {"intro/odiseo.tga", BACKDROP_CLEAR, -1, {hero(CHARACTER_ODYSSEUS, 15), END_OF_CAST}, {PLINTH, NO_PROPS}, HERO},
     {"intro/hipolita.tga", BACKDROP_CLEAR, -1, {posed(CHARACTER_HIPPOLYTE, SCENE_STAND, 0, 0, -10), END_OF_CAST},
      {PLINTH, NO_PROPS}, HERO},
-    // The lower two tiles show only their top above the narration: their heroes crouch on
-    // guard, to stand as large there as the others.
-    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, 15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, LOWER_TILE},
-    {"intro/polifemo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_CROUCH, 0.0f, 0, 0, -15), END_OF_CAST},
-     {PLINTH, NO_PROPS}, LOWER_TILE},
+    // The lower two tiles show only a wide strip at their top above the narration: their
+    // heroes stand there half-length, as large as the others, the rest of them running on
+    // under the narration. Perseus on guard behind his shield, sword in hand; the Cyclops on
+    // guard, his club low in his fist, looming from edge to edge of his tile, his one eye
+    // under its top.
+    {"intro/perseo.tga", BACKDROP_CLEAR, -1, {moving(CHARACTER_PERSEUS, ACTION_GUARD_STAND, 0.0f, 0, 0, 20), END_OF_CAST},
+     {NO_PROPS}, HALF_TILE, FRAME_HALF_LENGTH},
+    {"intro/polifemo.tga", BACKDROP_CLEAR, -1,
+     {moving(CHARACTER_POLYPHEMUS, ACTION_GUARD_STAND, 0.0f, 0, 0, -10), END_OF_CAST}, {NO_PROPS}, LOOMING, FRAME_HALF_LENGTH},
 };
 const int intro_scene_count = static_cast<int>(std::size(intro_scenes));
