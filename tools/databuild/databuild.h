@@ -27,6 +27,10 @@ int build_story(const char *data_dir);       // the opening story's and the endi
 int build_screens(const char *data_dir);     // the stage select's, the shop's and the gallery's pictures
 // The figures' contact sheets beside the data set (figure-sheets/), drawn from the entries.
 int build_contact_sheets(const char *data_dir);
+// The sheet of every picture in the archive so far (figure-sheets/pictures-<page>.jpg, and
+// pictures.txt saying where each lies); pictures/picture_sheet.cpp. Returns 1, or 0 after
+// printing what failed.
+int picture_sheet_write(const char *data_dir);
 
 // ---- procedural painting (pictures/paint.cpp) ------------------------------------------
 // Pictures are painted in float RGBA (0..1), top row first, and handed to the TGA and JPEG
@@ -95,7 +99,6 @@ PaintCanvas paint_glow(PaintColour colour);                 // on black, for add
 PaintCanvas paint_mist(PaintColour colour, int seed);       // on black, for additive drawing
 PaintCanvas paint_scatter(PaintCanvas ground, PaintColour thing, int count, f32 size, int seed);
 PaintCanvas paint_fresco(PaintColour ground, PaintColour wave, PaintColour band, int seed);
-PaintCanvas paint_faces(PaintColour ground, PaintColour face, PaintColour dark, bool skulls, int seed);
 PaintCanvas paint_bars(PaintColour iron, PaintColour behind, int seed);
 PaintCanvas paint_chain(PaintColour iron);
 PaintCanvas paint_mosaic(PaintColour inner, PaintColour middle, PaintColour outer, int seed);

@@ -28,8 +28,7 @@ void build_theatre(ArenaBuild &b)
     paint(b, COLUMN, paint_flutes(paint_rgb(220, 212, 198), 8, 94));
     paint(
         b, SCENE_WALL, paint_blocks(paint_rgb(196, 170, 140), paint_rgb(120, 100, 80), 3, 5, true, 0.0f, 95));
-    paint(b, MASKS,
-        paint_faces(paint_rgb(150, 60, 50), paint_rgb(235, 225, 200), paint_rgb(40, 30, 30), false, 96));
+    paint(b, MASKS, paint_masks_frieze(paint_rgb(150, 60, 50), paint_rgb(235, 225, 200), 96));
     paint(b, ROOF, paint_roof_tiles(paint_rgb(170, 85, 55), 97));
     paint(b, FLAME, paint_flame(paint_rgb(255, 245, 180), paint_rgb(240, 100, 20), 98));
     paint(b, BRONZE, paint_metal(paint_rgb(170, 120, 60), 99));

@@ -521,32 +521,6 @@ PaintCanvas paint_fresco(PaintColour ground, PaintColour wave, PaintColour band,
     return c;
 }
 
-// A row of faces: the smiling masks of a theatre frieze, or the skulls of an underworld one
-// (deep sockets, a nose hole and a row of teeth).
-PaintCanvas paint_faces(PaintColour ground, PaintColour face, PaintColour dark, bool skulls, int seed)
-{
-    PaintCanvas c = paint_ground(ground, paint_shade(ground, 0.85f), 0.0f, seed);
-    for (int k = 0; k < 2; k++) {
-        f32 cx = k * 64 + 32.0f, cy = 60.0f;
-        paint_disc(c, cx, cy, 24.0f, 1.5f, face, 1.0f);
-        f32 eye = skulls ? 7.5f : 5.0f;
-        paint_disc(c, cx - 10, cy - 4, eye, 1.0f, dark, 1.0f);
-        paint_disc(c, cx + 10, cy - 4, eye, 1.0f, dark, 1.0f);
-        if (!skulls) {
-            for (f32 a = 0.2f * PAINT_PI; a < 0.8f * PAINT_PI; a += 0.02f)
-                paint_disc(c, cx + std::cos(a) * 11, cy + 6 + std::sin(a) * 8, 1.6f, 0.5f, dark, 1.0f);
-            continue;
-        }
-        paint_disc(c, cx, cy + 7, 2.5f, 0.5f, dark, 1.0f);
-        paint_rect(c, static_cast<int>(cx) - 12, static_cast<int>(cy) + 14, static_cast<int>(cx) + 12,
-            static_cast<int>(cy) + 26, face, 1.0f);
-        for (int t = -12; t < 12; t += 4)
-            paint_rect(c, static_cast<int>(cx) + t, static_cast<int>(cy) + 15, static_cast<int>(cx) + t + 1,
-                static_cast<int>(cy) + 25, dark, 1.0f);
-    }
-    return c;
-}
-
 // Iron bars on a dark ground (a gate, a grille).
 PaintCanvas paint_bars(PaintColour iron, PaintColour behind, int seed)
 {

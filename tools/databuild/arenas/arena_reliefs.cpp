@@ -1,0 +1,241 @@
+// Carved and cast reliefs for the arenas' friezes and panels: the theatre's masks of comedy and
+// tragedy, Hades' skulls, the bronze shields of Thebes. Each motif is a height over its ground;
+// the light from the upper left shades its slopes, its hollows darken and it casts its shadow
+// down and to the right, so it stands out of the stone at the size the fight shows it.
+#include "tools/databuild/arenas/arena_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A motif's height at one point of its own frame (x across, y down, both -1..1 over its box):
+// above 0 it stands out of the ground, below 0 it is cut into it; `open` where the motif is cut
+// through (a mask's eyes and mouth), showing the ground in its shadow; `gloom` 0..1 how much
+// of the light a deep hollow swallows (a skull's sockets).
+struct ReliefPoint {
+    f32 height;
+    bool inside;
+    bool open;
+    f32 gloom;
+};
+
+using ReliefShape = ReliefPoint (*)(f32 x, f32 y, int variant);
+
+struct Relief {
+    int w, h;
+    std::vector<f32> height;
+    std::vector<u8> inside;
+    std::vector<f32> gloom;
+};
+
+constexpr f32 RELIEF_DEPTH = 9.0f;        // pixels of height at height 1: how steep the slopes look
+constexpr f32 RELIEF_SHADOW = 0.55f;      // brightness of the ground in a cast shadow
+constexpr f32 RELIEF_REACH = 0.5f;        // a cast shadow's length against the slopes' steepness
+const f32 relief_light[3] = {-0.45f, -0.55f, 0.70f};   // toward the upper left, out of the wall
+
+f32 ellipse_dome(f32 x, f32 y, f32 cx, f32 cy, f32 rx, f32 ry)
+{
+    const f32 dx = (x - cx) / rx, dy = (y - cy) / ry, r = dx * dx + dy * dy;
+    return r < 1.0f ? std::sqrt(1.0f - r) : 0.0f;
+}
+
+f32 ridge(f32 d, f32 width)
+{
+    return std::exp(-(d / width) * (d / width));
+}
+
+// ---- the masks ---------------------------------------------------------------------------
+// A theatre mask: a face dome with arched brows, a nose, cheeks and cut-out eyes and mouth.
+// Comedy (variant 0) laughs, eyes narrowed into upturned crescents over raised cheeks and a
+// wide grin; tragedy (1) grieves, brows drawn up in the middle, eyes and mouth turned down.
+ReliefPoint mask_shape(f32 x, f32 y, int tragedy)
+{
+    const f32 chin = y > 0.0f ? 1.0f - 0.28f * y * y : 1.0f;
+    const f32 face = ellipse_dome(x / chin, y, 0, 0, 0.86f, 1.0f);
+    if (face <= 0.0f)
+        return {0, false, false, 0};
+    const f32 ax = std::fabs(x);
+    f32 h = 0.35f + 0.45f * face;
+    h += 0.12f * (1.0f - paint_smooth(0.0f, 0.12f, face));   // the rim turns out at the edge
+    const f32 brow = tragedy ? -0.32f - 0.2f * paint_clamp(1.0f - ax / 0.55f) : -0.36f - 0.12f * std::cos(ax * 2.6f);
+    if (ax > 0.08f && ax < 0.66f)
+        h += 0.2f * ridge(y - brow, 0.07f);
+    h += 0.28f * ridge(x, 0.07f + 0.08f * paint_clamp(y + 0.2f)) * (y > -0.3f && y < 0.28f ? 1.0f : 0.0f);
+    const f32 cheek = tragedy ? 0.1f : 0.22f;
+    h += cheek * ellipse_dome(ax, y, 0.44f, tragedy ? 0.22f : 0.14f, 0.22f, 0.2f);
+    // Eyes: laughing crescents bowed upward, or grieving slants drooping at the outer corner.
+    const f32 ex = ax - 0.33f;
+    bool eye;
+    if (tragedy) {
+        const f32 ey = y + 0.12f - 0.18f * ex;
+        eye = (ex / 0.16f) * (ex / 0.16f) + (ey / 0.075f) * (ey / 0.075f) < 1.0f;
+    } else {
+        const f32 ey = y + 0.12f;
+        eye = ey < 0.02f - 1.6f * ex * ex && ey > -0.06f - 0.7f * ex * ex && std::fabs(ex) < 0.17f;
+    }
+    // Mouth: a grin whose corners rise, or an open mouth whose corners fall.
+    const f32 top = tragedy ? 0.44f + 0.4f * x * x : 0.38f - 0.5f * x * x;
+    const f32 bottom = tragedy ? 0.66f + 0.08f * x * x : 0.64f - 1.0f * x * x;
+    const bool mouth = y > top && y < bottom && ax < (tragedy ? 0.5f : 0.62f);
+    if (eye || mouth)
+        return {h, true, true, 0};
+    // A lip raised round the mouth.
+    const f32 near_mouth = std::min(std::fabs(y - top), std::fabs(y - bottom));
+    if (ax < 0.6f && y > top - 0.1f && y < bottom + 0.1f)
+        h += 0.1f * ridge(near_mouth, 0.05f);
+    return {h, true, false, 0};
+}
+
+// ---- the skulls ----------------------------------------------------------------------------
+// A skull from the front: the cranium's dome, cheekbones, deep eye sockets and a nose hole cut
+// into it, the upper teeth in a row and the jaw below them.
+ReliefPoint skull_shape(f32 x, f32 y, int)
+{
+    const f32 ax = std::fabs(x);
+    const f32 cranium = ellipse_dome(x, y, 0, -0.22f, 0.84f, 0.74f);
+    const f32 face = y > -0.1f ? ellipse_dome(x, y, 0, 0.22f, 0.62f - 0.12f * paint_clamp(y), 0.5f) : 0.0f;
+    const f32 jaw = ellipse_dome(x, y, 0, 0.7f, 0.46f, 0.24f);
+    const f32 h0 = std::max({0.9f * cranium, 0.7f * face, 0.5f * jaw});
+    if (h0 <= 0.0f)
+        return {0, false, false, 0};
+    f32 h = 0.25f + 0.6f * h0;
+    h += 0.18f * ellipse_dome(ax, y, 0.5f, 0.2f, 0.2f, 0.14f);                  // cheekbones
+    h -= 0.2f * ellipse_dome(ax, y, 0.74f, -0.02f, 0.14f, 0.22f);                // temples
+    const f32 socket = ellipse_dome(ax, y + 0.06f * ax, 0.3f, 0.0f, 0.22f, 0.19f);
+    h -= 0.95f * std::sqrt(socket);
+    const f32 nose = (y > 0.17f && y < 0.42f && ax < 0.11f * (y - 0.13f) / 0.29f) ? 1.0f : 0.0f;
+    h -= 0.6f * nose;
+    f32 gloom = std::max(paint_smooth(0.0f, 0.5f, socket), 0.8f * nose);
+    // The upper teeth, each rounded, with a groove between them and a bite line below.
+    if (y > 0.5f && y < 0.72f && ax < 0.36f) {
+        const f32 tooth = std::fmod(x * 7.0f + 7.5f, 1.0f);
+        h += 0.06f * std::sin(tooth * PAINT_PI) - 0.2f * (1.0f - paint_smooth(0.0f, 0.12f, std::min(tooth, 1.0f - tooth)));
+        h -= 0.3f * ridge(y - 0.66f, 0.025f);
+        gloom = std::max(gloom, 0.7f * ridge(y - 0.66f, 0.02f));
+    }
+    return {h, true, false, gloom};
+}
+
+// ---- the shields ---------------------------------------------------------------------------
+// The Boeotian shield of Thebes' coins: an oval with a round notch cut into each side, a raised
+// rim, the dome between and a boss at the middle.
+ReliefPoint shield_shape(f32 x, f32 y, int)
+{
+    const f32 dome = ellipse_dome(x, y, 0, 0, 0.62f, 0.96f);
+    const f32 notch = std::hypot(std::fabs(x) - 0.64f, y);
+    if (dome <= 0.0f || notch < 0.26f)
+        return {0, false, false, 0};
+    const f32 edge = std::min(paint_clamp(dome * 3.0f), paint_clamp((notch - 0.26f) * 6.0f));
+    f32 h = 0.3f + 0.45f * dome;
+    h += 0.2f * ridge(edge - 0.35f, 0.12f);   // the rim
+    h += 0.25f * ellipse_dome(x, y, 0, 0, 0.14f, 0.11f);
+    return {h, true, false, 0};
+}
+
+// ---- lighting ------------------------------------------------------------------------------
+
+struct Placement {
+    f32 cx, cy, rx, ry;   // the motif's box, picture pixels: centre and half sizes
+    int variant;
+};
+
+Relief relief_build(int w, int h, ReliefShape shape, const Placement *places, int count)
+{
+    const size_t n = static_cast<size_t>(w) * h;
+    Relief r{w, h, std::vector<f32>(n, 0.0f), std::vector<u8>(n, 0), std::vector<f32>(n, 0.0f)};
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            for (int k = 0; k < count; k++) {
+                const Placement &p = places[k];
+                const ReliefPoint q = shape((x + 0.5f - p.cx) / p.rx, (y + 0.5f - p.cy) / p.ry, p.variant);
+                if (!q.inside || q.open)
+                    continue;
+                r.height[static_cast<size_t>(y) * w + x] = q.height;
+                r.inside[static_cast<size_t>(y) * w + x] = 1;
+                r.gloom[static_cast<size_t>(y) * w + x] = q.gloom;
+            }
+    return r;
+}
+
+f32 relief_at(const Relief &r, int x, int y)
+{
+    x = ((x % r.w) + r.w) % r.w;
+    y = ((y % r.h) + r.h) % r.h;
+    return r.height[static_cast<size_t>(y) * r.w + x];
+}
+
+// How much light reaches (x, y): 1 in the open, less where the relief up toward the light
+// stands higher than the ray from here climbs.
+f32 relief_lit(const Relief &r, int x, int y)
+{
+    const f32 here = relief_at(r, x, y);
+    const f32 along = std::hypot(relief_light[0], relief_light[1]);
+    for (int step = 1; step < 24; step++) {
+        const int sx = x + static_cast<int>(std::lround(relief_light[0] / along * step));
+        const int sy = y + static_cast<int>(std::lround(relief_light[1] / along * step));
+        if ((relief_at(r, sx, sy) - here) * RELIEF_DEPTH * RELIEF_REACH > step * relief_light[2] / along)
+            return RELIEF_SHADOW;
+    }
+    return 1.0f;
+}
+
+// The relief lit and coloured: the motif in `carved`, its ground in `ground` (both already
+// painted with their grain), hollows darkened.
+PaintCanvas relief_shade(const Relief &r, const PaintCanvas &ground, const PaintCanvas &carved)
+{
+    PaintCanvas c = paint_canvas(r.w, r.h, paint_rgb(0, 0, 0));
+    for (int y = 0; y < r.h; y++)
+        for (int x = 0; x < r.w; x++) {
+            const f32 dx = (relief_at(r, x + 1, y) - relief_at(r, x - 1, y)) * RELIEF_DEPTH * 0.5f;
+            const f32 dy = (relief_at(r, x, y + 1) - relief_at(r, x, y - 1)) * RELIEF_DEPTH * 0.5f;
+            const f32 n = 1.0f / std::sqrt(dx * dx + dy * dy + 1.0f);
+            const f32 facing = (-dx * relief_light[0] - dy * relief_light[1] + relief_light[2]) * n;
+            f32 light = 0.45f + 0.6f * std::max(0.0f, facing) / relief_light[2];
+            // Hollows: lower than their surroundings, they see less of the sky.
+            f32 around = 0.0f;
+            for (int k = 0; k < 8; k++)
+                around += relief_at(r, x + static_cast<int>(std::lround(4 * std::cos(k * PAINT_PI / 4))),
+                                    y + static_cast<int>(std::lround(4 * std::sin(k * PAINT_PI / 4))));
+            light *= 1.0f - 0.9f * paint_clamp(around / 8.0f - relief_at(r, x, y));
+            light *= relief_lit(r, x, y);
+            const size_t i = static_cast<size_t>(y) * r.w + x;
+            light *= 1.0f - 0.85f * r.gloom[i];
+            const PaintColour base = r.inside[i] ? carved.px[i] : ground.px[i];
+            // A little shine on the most lit slopes of the carving.
+            const f32 shine = r.inside[i] ? 0.35f * std::pow(paint_clamp(facing * n > 0 ? facing : 0.0f), 8.0f) : 0.0f;
+            c.px[i] = paint_mix(paint_alpha(paint_shade(base, light), 1.0f), paint_rgb(255, 250, 235), shine);
+        }
+    return c;
+}
+
+}  // namespace
+
+// The theatre's frieze: a laughing and a grieving mask side by side, pale stone on red, a pair
+// to each repeat of the picture.
+PaintCanvas paint_masks_frieze(PaintColour ground, PaintColour stone, int seed)
+{
+    const Placement masks[] = {{32, 64, 25, 34, 0}, {96, 64, 25, 34, 1}};
+    const Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, mask_shape, masks, 2);
+    return relief_shade(r, paint_ground(ground, paint_shade(ground, 0.85f), 0.02f, seed),
+                        paint_ground(stone, paint_shade(stone, 0.9f), 0.0f, seed + 1));
+}
+
+// Hades' frieze: two skulls carved out of the dark stone to each repeat.
+PaintCanvas paint_skull_frieze(PaintColour ground, PaintColour bone, int seed)
+{
+    const Placement skulls[] = {{32, 62, 27, 40, 0}, {96, 62, 27, 40, 0}};
+    const Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, skull_shape, skulls, 2);
+    return relief_shade(r, paint_blocks(ground, paint_shade(ground, 0.5f), 1, 1, false, 0.0f, seed),
+                        paint_ground(bone, paint_shade(bone, 0.8f), 0.03f, seed + 1));
+}
+
+// Thebes' wall panels: two bronze Boeotian shields hung on a blue plaster ground. The panel
+// shows the picture once across a face 5/3 as wide as tall, so the shields are drawn narrow.
+PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed)
+{
+    constexpr f32 STRETCH = 5.0f / 3.0f;
+    const Placement shields[] = {{34, 64, 50 / STRETCH, 50, 0}, {94, 64, 50 / STRETCH, 50, 0}};
+    const Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, shield_shape, shields, 2);
+    return relief_shade(r, paint_ground(ground, paint_shade(ground, 0.88f), 0.0f, seed), paint_metal(bronze, seed + 1));
+}
