@@ -72,8 +72,8 @@ enum Emblem : int {
     EMBLEM_DISC,
     EMBLEM_OWL,
     EMBLEM_RAYS,
-    EMBLEM_HORNS,
     EMBLEM_STRIPES,
+    EMBLEM_MASK,
 };
 
 // Each painter makes one PAINT_SIZE picture. Banners, leaves, blades and flames cut their
@@ -84,7 +84,6 @@ PaintCanvas paint_planks(PaintColour wood, int planks, int seed);
 PaintCanvas paint_ground(PaintColour a, PaintColour b, f32 speckle, int seed);
 PaintCanvas paint_flutes(PaintColour stone, int flutes, int seed);
 PaintCanvas paint_roof_tiles(PaintColour tile, int seed);
-void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour);
 PaintCanvas paint_banner(PaintColour cloth, PaintColour trim, PaintColour emblem_colour, Emblem emblem,
                          int seed);
 PaintCanvas paint_leaves(PaintColour light, PaintColour dark, int seed);
@@ -102,6 +101,17 @@ PaintCanvas paint_fresco(PaintColour ground, PaintColour wave, PaintColour band,
 PaintCanvas paint_bars(PaintColour iron, PaintColour behind, int seed);
 PaintCanvas paint_chain(PaintColour iron);
 PaintCanvas paint_mosaic(PaintColour inner, PaintColour middle, PaintColour outer, int seed);
+
+// ---- reliefs (pictures/paint_reliefs.cpp) ------------------------------------------------
+// Motifs standing out of their ground, shaded by a light from the upper left and casting their
+// shadows: a repeat of two theatre masks (comedy, tragedy), of two skulls, Thebes' panel of two
+// bronze shields (drawn for a face 5/3 as wide as tall), and the emblems sewn on banners (a
+// cloth about twice as long as wide): Athena's owl, a sun, a round shield, a comedy mask, or
+// woven stripes.
+PaintCanvas paint_masks_frieze(PaintColour ground, PaintColour stone, int seed);
+PaintCanvas paint_skull_frieze(PaintColour ground, PaintColour bone, int seed);
+PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed);
+void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour);
 
 // ---- captions (pictures/build_fonts.cpp) ---------------------------------------------------
 // Paints text in the fonts' face, pixel_height pixels to the em, its baseline at `baseline`,

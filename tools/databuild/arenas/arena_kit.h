@@ -68,14 +68,6 @@ PaintCanvas paint_floor_lightmap(const FloorLighting &lighting);
 // Light baked into walls and props: brighter above, darker toward the ground.
 PaintCanvas paint_face_lightmap(PaintColour top, PaintColour bottom, int seed);
 
-// ---- reliefs (arena_reliefs.cpp) ------------------------------------------------------------
-// Motifs standing out of their ground, shaded by a light from the upper left and casting their
-// shadows: a repeat of two theatre masks (comedy, tragedy), of two skulls, and Thebes' panel of
-// two bronze shields (drawn for a face 5/3 as wide as tall).
-PaintCanvas paint_masks_frieze(PaintColour ground, PaintColour stone, int seed);
-PaintCanvas paint_skull_frieze(PaintColour ground, PaintColour bone, int seed);
-PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed);
-
 // ---- building one arena ----------------------------------------------------------------------
 
 struct ArenaBuild {

@@ -40,7 +40,7 @@ void build_theatre(ArenaBuild &b)
     paint(b, FLAME2, paint_flame(paint_rgb(255, 230, 150), paint_rgb(220, 60, 10), 103));
     paint(b, BANNER,
         paint_banner(
-            paint_rgb(30, 100, 60), paint_rgb(230, 220, 180), paint_rgb(235, 225, 200), EMBLEM_DISC, 104));
+            paint_rgb(30, 100, 60), paint_rgb(230, 220, 180), paint_rgb(235, 225, 200), EMBLEM_MASK, 104));
     paint(b, BUSH, paint_leaves(paint_rgb(90, 140, 60), paint_rgb(40, 80, 35), 105));
     face_lightmap(b, LM_SEATS, paint_rgb(165, 155, 140), paint_rgb(110, 100, 90));
     face_lightmap(b, LM_BUILDING, paint_rgb(160, 145, 125), paint_rgb(100, 90, 80));

@@ -241,46 +241,6 @@ PaintCanvas paint_roof_tiles(PaintColour tile, int seed)
     return c;
 }
 
-void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour)
-{
-    f32 cx = c.w * 0.5f, cy = c.h * 0.42f, r = c.w * 0.2f;
-    switch (emblem) {
-    case EMBLEM_DISC:
-        paint_disc(c, cx, cy, r, 1.5f, colour, 1.0f);
-        break;
-    case EMBLEM_OWL:
-        paint_disc(c, cx, cy + r * 0.6f, r * 0.9f, 1.5f, colour, 1.0f);
-        paint_disc(c, cx - r * 0.45f, cy - r * 0.35f, r * 0.45f, 1.0f, colour, 1.0f);
-        paint_disc(c, cx + r * 0.45f, cy - r * 0.35f, r * 0.45f, 1.0f, colour, 1.0f);
-        paint_disc(c, cx - r * 0.45f, cy - r * 0.35f, r * 0.18f, 1.0f, paint_shade(colour, 0.2f), 1.0f);
-        paint_disc(c, cx + r * 0.45f, cy - r * 0.35f, r * 0.18f, 1.0f, paint_shade(colour, 0.2f), 1.0f);
-        break;
-    case EMBLEM_RAYS:
-        paint_disc(c, cx, cy, r * 0.5f, 1.0f, colour, 1.0f);
-        for (int k = 0; k < 12; k++)
-            for (f32 d = r * 0.6f; d < r * 1.4f; d += 0.5f)
-                paint_disc(c, cx + std::cos(k * PAINT_PI / 6) * d, cy + std::sin(k * PAINT_PI / 6) * d, 1.2f,
-                    0.5f, colour, 1.0f);
-        break;
-    case EMBLEM_HORNS:
-        paint_rect(c, static_cast<int>(cx - r), static_cast<int>(cy + r * 0.3f), static_cast<int>(cx + r),
-            static_cast<int>(cy + r * 0.8f), colour, 1.0f);
-        paint_rect(c, static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx - r * 0.55f),
-            static_cast<int>(cy + r * 0.5f), colour, 1.0f);
-        paint_rect(c, static_cast<int>(cx + r * 0.55f), static_cast<int>(cy - r), static_cast<int>(cx + r),
-            static_cast<int>(cy + r * 0.5f), colour, 1.0f);
-        break;
-    case EMBLEM_STRIPES:
-        for (int y = 0; y < c.h; y++)
-            for (int x = 0; x < c.w; x++)
-                if ((x / (c.w / 8)) & 1)
-                    paint_blend(c, x, y, colour, 1.0f);
-        break;
-    case EMBLEM_NONE:
-        break;
-    }
-}
-
 // A hanging cloth: coloured field, trim along the edges, an emblem and a swallow-tailed foot
 // cut out by alpha (the arena draws it alpha-tested).
 PaintCanvas paint_banner(

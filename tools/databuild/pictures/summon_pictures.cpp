@@ -133,15 +133,44 @@ PaintCanvas smoke_paint()
     return c;
 }
 
-// Golden strands along the picture, for the Moirai's thread.
+// The Moirai's thread wears this picture round and along its length: spun gold, its strands
+// twisting round it in lighter and deeper gold, lit all along, so that added over the fight
+// it reads as one unbroken thread, never as dashes.
 PaintCanvas thread_paint()
 {
+    const PaintColour deep = paint_rgb(200, 130, 40), bright = paint_rgb(255, 235, 160);
     PaintCanvas c = black_canvas();
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++) {
-            const f32 v = paint_coord(y, c.h), u = paint_coord(x, c.w);
-            const f32 f = 0.55f + 0.45f * std::sin((v * 6.0f + u * 2.0f) * 2.0f * PAINT_PI);
-            paint_pixel(c, x, y) = {f, 0.8f * f, 0.3f * f, 1};
+            const f32 u = paint_coord(x, c.w), v = paint_coord(y, c.h);
+            const f32 twist = 0.5f + 0.5f * std::sin((v * 10.0f + u * 3.0f) * 2.0f * PAINT_PI);
+            const f32 fibre = paint_fractal(u, v * 4.0f, 8, 3, 61);
+            paint_pixel(c, x, y) = paint_mix(deep, bright, 0.25f + 0.5f * twist * twist + 0.25f * fibre);
+        }
+    return c;
+}
+
+// Aphrodite's girdle is a ring of beads round the victim, each bead wearing this picture
+// round it from pole to pole: a rose of pink petals edged in gold, bright at the bead's
+// middle and dark toward its poles, so that added over the fight each bead reads round.
+PaintCanvas girdle_paint()
+{
+    const PaintColour petal = paint_rgb(255, 95, 140), heart = paint_rgb(255, 200, 210), gold = paint_rgb(255, 205, 110);
+    constexpr int PETALS = 5;
+    PaintCanvas c = black_canvas();
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            const f32 u = paint_coord(x, c.w), v = paint_coord(y, c.h);
+            const f32 round = std::pow(std::sin(v * PAINT_PI), 1.5f);
+            // Petals overlapping round the bead, each curling up into a gold edge.
+            const f32 around = u * PETALS + 0.5f * std::sin(v * 3.0f * PAINT_PI);
+            const f32 turn = around - std::floor(around);
+            const f32 cup = std::sin(turn * PAINT_PI);
+            PaintColour p = paint_mix(petal, heart, 0.6f * cup * (1.0f - std::fabs(v - 0.5f) * 2.0f));
+            p = paint_mix(p, gold, 1.0f - paint_smooth(0.0f, 0.12f, std::min(turn, 1.0f - turn)));
+            // A highlight on the upper side, where the scene's light would catch a bead.
+            const f32 shine = std::exp(-std::pow((v - 0.32f) / 0.07f, 2.0f)) * 0.5f;
+            paint_pixel(c, x, y) = paint_mix(paint_shade(p, round), paint_rgb(255, 245, 235), shine * round);
         }
     return c;
 }
@@ -349,7 +378,7 @@ PaintCanvas effect_paint(const char *name)
     if (strcmp(name, "humo") == 0)
         return smoke_paint();
     if (strcmp(name, "cinturon") == 0)
-        return paint_meander(paint_rgb(200, 90, 140), paint_rgb(255, 210, 120), 6);
+        return girdle_paint();
     if (strcmp(name, "fantasmas") == 0)
         return ghosts_paint();
     if (strcmp(name, "fobos") == 0)

@@ -1,8 +1,9 @@
-// Carved and cast reliefs for the arenas' friezes and panels: the theatre's masks of comedy and
-// tragedy, Hades' skulls, the bronze shields of Thebes. Each motif is a height over its ground;
-// the light from the upper left shades its slopes, its hollows darken and it casts its shadow
-// down and to the right, so it stands out of the stone at the size the fight shows it.
-#include "tools/databuild/arenas/arena_kit.h"
+// The painting kit's reliefs: the arenas' friezes and panels (the theatre's masks of comedy and
+// tragedy, Hades' skulls, the bronze shields of Thebes) and the emblems sewn on banners
+// (Athena's owl, a sun, a round shield, a mask). Each motif is a height over its ground; the
+// light from the upper left shades its slopes, its hollows darken and it casts its shadow down
+// and to the right, so it stands out of the stone or the cloth at the size the fight shows it.
+#include "tools/databuild/databuild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,59 @@ ReliefPoint shield_shape(f32 x, f32 y, int)
     return {h, true, false, 0};
 }
 
+// ---- the emblems ---------------------------------------------------------------------------
+// Athena's owl from the front: an egg of a body with folded wings, a round head with ear
+// tufts, two great eyes in raised rims with dark pupils, a hooked beak, feathered breast.
+ReliefPoint owl_shape(f32 x, f32 y, int)
+{
+    const f32 ax = std::fabs(x);
+    const f32 body = ellipse_dome(x, y, 0, 0.22f, 0.55f, 0.72f);
+    const f32 head = ellipse_dome(x, y, 0, -0.42f, 0.5f, 0.42f);
+    const bool tuft = y < -0.62f && y > -0.98f && ax > 0.22f && ax < 0.5f && (ax - 0.22f) > (-0.62f - y) * 0.55f;
+    if (body <= 0.0f && head <= 0.0f && !tuft)
+        return {0, false, false, 0};
+    f32 h = 0.3f + 0.45f * std::max({body, head, tuft ? 0.3f : 0.0f});
+    const f32 wing = std::fabs(ax - 0.34f - 0.1f * y);
+    if (y > -0.1f)
+        h += 0.15f * ridge(wing, 0.05f) + 0.1f * paint_clamp((ax - 0.34f) * 4.0f);
+    const f32 eye = std::hypot(ax - 0.2f, y + 0.44f);
+    h += 0.25f * ridge(eye - 0.17f, 0.04f);
+    h -= 0.15f * (eye < 0.15f ? 1.0f : 0.0f);
+    const f32 pupil = eye < 0.07f ? 1.0f : 0.0f;
+    h += 0.2f * ridge(x, 0.05f) * (y > -0.36f && y < -0.18f ? 1.0f : 0.0f);   // the beak
+    if (y > 0.0f && y < 0.7f && ax < 0.3f)   // chevrons of breast feathers
+        h += 0.05f * std::sin((y * 9.0f - ax * 4.0f) * PAINT_PI);
+    return {h, true, false, 0.8f * pupil};
+}
+
+// A sun of sixteen rays, long and short by turns, round a domed disc.
+ReliefPoint sun_shape(f32 x, f32 y, int)
+{
+    const f32 r = std::hypot(x, y), a = std::atan2(y, x);
+    const f32 disc = ellipse_dome(x, y, 0, 0, 0.32f, 0.32f);
+    const f32 sector = a * 16.0f / (2.0f * PAINT_PI) + 16.0f;
+    const int ray = static_cast<int>(std::floor(sector + 0.5f));
+    const f32 off = std::fabs(sector - ray);   // 0 on the ray's middle, 0.5 between rays
+    const f32 reach = ray % 2 ? 0.72f : 0.98f;
+    const f32 width = 0.4f * paint_clamp((reach - r) / (reach - 0.3f));
+    const bool on_ray = r > 0.28f && r < reach && off < width;
+    if (disc <= 0.0f && !on_ray)
+        return {0, false, false, 0};
+    const f32 h = disc > 0.0f ? 0.4f + 0.5f * disc : 0.35f * (1.0f - off / std::max(width, 0.01f)) + 0.15f;
+    return {h, true, false, 0};
+}
+
+// A round shield: the dome, a raised rim and a boss.
+ReliefPoint round_shield_shape(f32 x, f32 y, int)
+{
+    const f32 dome = ellipse_dome(x, y, 0, 0, 0.9f, 0.9f);
+    if (dome <= 0.0f)
+        return {0, false, false, 0};
+    f32 h = 0.3f + 0.35f * dome + 0.25f * ridge(dome - 0.2f, 0.12f);
+    h += 0.3f * ellipse_dome(x, y, 0, 0, 0.2f, 0.2f);
+    return {h, true, false, 0};
+}
+
 // ---- lighting ------------------------------------------------------------------------------
 
 struct Placement {
@@ -238,4 +292,30 @@ PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed)
     const Placement shields[] = {{34, 64, 50 / STRETCH, 50, 0}, {94, 64, 50 / STRETCH, 50, 0}};
     const Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, shield_shape, shields, 2);
     return relief_shade(r, paint_ground(ground, paint_shade(ground, 0.88f), 0.0f, seed), paint_metal(bronze, seed + 1));
+}
+
+// The emblem sewn on a banner, its middle a little above the cloth's, in gold thread (the mask
+// in the emblem's colour as it is); stripes are woven into the cloth, flat.
+void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour)
+{
+    constexpr f32 BANNER_STRETCH = 2.0f;   // the cloth hangs about twice as long as wide
+    if (emblem == EMBLEM_STRIPES) {
+        for (int y = 0; y < c.h; y++)
+            for (int x = 0; x < c.w; x++)
+                if ((x / (c.w / 8)) & 1)
+                    paint_blend(c, x, y, colour, 1.0f);
+        return;
+    }
+    ReliefShape shape = emblem == EMBLEM_OWL ? owl_shape : emblem == EMBLEM_RAYS ? sun_shape
+                      : emblem == EMBLEM_DISC ? round_shield_shape : emblem == EMBLEM_MASK ? mask_shape : nullptr;
+    if (!shape)
+        return;
+    // How much taller than wide the emblem stands on the hanging cloth.
+    const f32 tall = emblem == EMBLEM_OWL ? 1.15f : emblem == EMBLEM_MASK ? 1.3f : 1.0f;
+    const f32 half = c.w * (emblem == EMBLEM_MASK ? 0.26f : 0.32f);
+    const Placement place = {c.w * 0.5f, c.h * 0.42f, half, half * tall / BANNER_STRETCH, 0};
+    const Relief r = relief_build(c.w, c.h, shape, &place, 1);
+    const PaintCanvas carved = emblem == EMBLEM_MASK ? paint_ground(colour, paint_shade(colour, 0.9f), 0.0f, 3)
+                                                     : paint_metal(colour, 5);
+    c = relief_shade(r, c, carved);
 }
