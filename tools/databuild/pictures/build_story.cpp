@@ -15,20 +15,6 @@
 #include <utility>
 
 // ---- the logos -----------------------------------------------------------------------------------
-// The maker's mark: an owl's face in a gold ring.
-static VaseScene maker_logo()
-{
-    VaseScene s;
-    vase_ring(s, 0, 0, 0.7f, 0.08f, VASE_GOLD);
-    vase_ellipse(s, 0, -0.05f, 0.42f, 0.5f, 0, VASE_CLAY);
-    for (int side = -1; side <= 1; side += 2) {
-        vase_ellipse(s, side * 0.18f, 0.08f, 0.14f, 0.14f, 0, VASE_WHITE);
-        vase_ellipse(s, side * 0.18f, 0.08f, 0.06f, 0.06f, 0, VASE_GLAZE);
-        vase_triangle(s, side * 0.3f, 0.3f, side * 0.12f, 0.38f, side * 0.36f, 0.55f, VASE_CLAY);   // the ear tufts
-    }
-    vase_triangle(s, -0.05f, -0.08f, 0.05f, -0.08f, 0, -0.22f, VASE_GOLD);
-    return s;
-}
 // The game's mark: a bull's head between two laurel sprays on a wide band.
 static VaseScene game_logo()
 {
@@ -152,7 +138,7 @@ int build_story(const char *data_dir)
             return 0;
     }
     // The logos are drawn whole on their own rectangles, not on story quads.
-    Bytes maker = vase_jpeg(vase_paint(maker_logo(), STORY_PICTURE_SIZE, STORY_PICTURE_SIZE));
+    Bytes maker = vase_jpeg(paint_owl_coin(STORY_PICTURE_SIZE));
     Bytes logo = vase_jpeg(vase_paint(game_logo(), STORY_PICTURE_SIZE * 2, STORY_PICTURE_SIZE));
     if (maker.empty() || logo.empty()) {
         fprintf(stderr, "databuild: cannot encode the logos\n");

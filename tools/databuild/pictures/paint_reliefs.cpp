@@ -187,6 +187,18 @@ ReliefPoint round_shield_shape(f32 x, f32 y, int)
     return {h, true, false, 0};
 }
 
+// A coin's flan: a low field inside a raised rim with a ring of beads.
+ReliefPoint coin_shape(f32 x, f32 y, int)
+{
+    const f32 r = std::hypot(x, y);
+    if (r >= 0.97f)
+        return {0, false, false, 0};
+    f32 h = 0.15f + 0.1f * (1.0f - r) + 0.3f * ridge(r - 0.92f, 0.035f);
+    const f32 bead = std::cos(std::atan2(y, x) * 36.0f);
+    h += 0.12f * ridge(r - 0.84f, 0.025f) * paint_clamp(bead * 3.0f);
+    return {h, true, false, 0};
+}
+
 // ---- lighting ------------------------------------------------------------------------------
 
 struct Placement {
@@ -194,21 +206,29 @@ struct Placement {
     int variant;
 };
 
-Relief relief_build(int w, int h, ReliefShape shape, const Placement *places, int count)
+// Carves the shape at each placement into the relief, on top of what stands there already
+// (an owl on a coin's field).
+void relief_carve(Relief &r, ReliefShape shape, const Placement *places, int count)
 {
-    const size_t n = static_cast<size_t>(w) * h;
-    Relief r{w, h, std::vector<f32>(n, 0.0f), std::vector<u8>(n, 0), std::vector<f32>(n, 0.0f)};
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
+    for (int y = 0; y < r.h; y++)
+        for (int x = 0; x < r.w; x++)
             for (int k = 0; k < count; k++) {
                 const Placement &p = places[k];
                 const ReliefPoint q = shape((x + 0.5f - p.cx) / p.rx, (y + 0.5f - p.cy) / p.ry, p.variant);
                 if (!q.inside || q.open)
                     continue;
-                r.height[static_cast<size_t>(y) * w + x] = q.height;
-                r.inside[static_cast<size_t>(y) * w + x] = 1;
-                r.gloom[static_cast<size_t>(y) * w + x] = q.gloom;
+                const size_t i = static_cast<size_t>(y) * r.w + x;
+                r.height[i] += q.height;
+                r.inside[i] = 1;
+                r.gloom[i] = std::max(r.gloom[i], q.gloom);
             }
+}
+
+Relief relief_build(int w, int h, ReliefShape shape, const Placement *places, int count)
+{
+    const size_t n = static_cast<size_t>(w) * h;
+    Relief r{w, h, std::vector<f32>(n, 0.0f), std::vector<u8>(n, 0), std::vector<f32>(n, 0.0f)};
+    relief_carve(r, shape, places, count);
     return r;
 }
 
@@ -261,6 +281,11 @@ PaintCanvas relief_shade(const Relief &r, const PaintCanvas &ground, const Paint
             c.px[i] = paint_mix(paint_alpha(paint_shade(base, light), 1.0f), paint_rgb(255, 250, 235), shine);
         }
     return c;
+}
+
+PaintColour clamped_at(const PaintCanvas &c, int x, int y)
+{
+    return c.px[static_cast<size_t>(std::clamp(y, 0, c.h - 1)) * c.w + std::clamp(x, 0, c.w - 1)];
 }
 
 }  // namespace
@@ -318,4 +343,28 @@ void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour)
     const PaintCanvas carved = emblem == EMBLEM_MASK ? paint_ground(colour, paint_shade(colour, 0.9f), 0.0f, 3)
                                                      : paint_metal(colour, 5);
     c = relief_shade(r, c, carved);
+}
+
+// The maker's mark: Athena's owl struck in relief on a silver coin, on black; side x side.
+PaintCanvas paint_owl_coin(int side)
+{
+    const f32 middle = PAINT_SIZE * 0.5f;
+    const Placement coin = {middle, middle, middle * 0.96f, middle * 0.96f, 0};
+    const Placement owl = {middle, middle + 2.0f, middle * 0.5f, middle * 0.58f, 0};
+    Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, coin_shape, &coin, 1);
+    relief_carve(r, owl_shape, &owl, 1);
+    const PaintCanvas small = relief_shade(r, paint_ground(paint_rgb(22, 18, 16), paint_rgb(12, 10, 9), 0.0f, 71),
+                                           paint_metal(paint_rgb(205, 205, 215), 72));
+    // Drawn at the painter's size, then enlarged with smooth steps between its pixels.
+    PaintCanvas c = paint_canvas(side, side, paint_rgb(0, 0, 0));
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++) {
+            const f32 u = (x + 0.5f) * PAINT_SIZE / side - 0.5f, v = (y + 0.5f) * PAINT_SIZE / side - 0.5f;
+            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            const f32 fx = u - x0, fy = v - y0;
+            c.px[static_cast<size_t>(y) * side + x] =
+                paint_mix(paint_mix(clamped_at(small, x0, y0), clamped_at(small, x0 + 1, y0), fx),
+                          paint_mix(clamped_at(small, x0, y0 + 1), clamped_at(small, x0 + 1, y0 + 1), fx), fy);
+        }
+    return c;
 }

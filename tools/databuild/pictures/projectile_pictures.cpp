@@ -119,12 +119,13 @@ static Glow hippolyte_beam(int frame)
 }
 
 // Polyphemus's stomp bursts out of the ground: a crack glowing at the foot, a plume of dust
-// lit from above and rocks flung up out of it, each lit on its upper side and trailing dust
-// below; it rises higher from frame to frame. The fight shows the picture twice as tall as
+// lit from above and red-hot rocks flung up out of it, each glowing brightest on its upper
+// side and trailing dust below (added over a bright arena, glowing rock keeps its colour where
+// a grey one would turn to a white puff); it rises higher from frame to frame. The fight shows the picture twice as tall as
 // wide, so the rocks are painted half as tall as they are wide.
 static Glow polyphemus_wave(int frame)
 {
-    static const f32 dust[3] = {0.62f, 0.48f, 0.3f}, lit_rock[3] = {0.95f, 0.82f, 0.6f}, crack[3] = {1.0f, 0.55f, 0.15f};
+    static const f32 dust[3] = {0.55f, 0.4f, 0.24f}, lit_rock[3] = {1.0f, 0.5f, 0.15f}, crack[3] = {1.0f, 0.55f, 0.15f};
     Glow g = glow_canvas();
     const f32 top = 0.55f - 0.17f * frame;   // how high the plume has climbed
     for (int y = 0; y < g.size; y++)
@@ -143,7 +144,7 @@ static Glow polyphemus_wave(int frame)
     // The crack along the ground, brightest under the stamp.
     for (int x = 0; x < g.size; x++) {
         const f32 u = paint_coord(x, g.size);
-        const f32 jag = 0.93f + 0.015f * std::sin(u * 47.0f) + 0.01f * std::sin(u * 113.0f);
+        const f32 jag = 0.93f + 0.05f * (paint_fractal(u, 0.5f, 8, 3, 47) - 0.5f);
         const f32 k = 1.0f - paint_smooth(0.1f, 0.48f, std::fabs(u - 0.5f));
         for (int y = 0; y < g.size; y++) {
             const f32 d = std::fabs(paint_coord(y, g.size) - jag);
@@ -153,7 +154,7 @@ static Glow polyphemus_wave(int frame)
     for (int k = 0; k < 9; k++) {
         const f32 spread = (paint_hash(k, 1, 43) - 0.5f) * 0.75f;
         const f32 climb = (0.3f + 0.55f * paint_hash(k, 2, 43)) * (0.45f + 0.3f * frame);
-        const f32 cx = 0.5f + spread * (0.6f + 0.4f * frame), cy = 0.92f - climb;
+        const f32 cx = 0.5f + spread * (0.6f + 0.2f * frame), cy = 0.92f - climb;
         const f32 rx = 0.035f + 0.035f * paint_hash(k, 3, 43), ry = rx * 0.5f;
         for (int y = 0; y < g.size; y++)
             for (int x = 0; x < g.size; x++) {
