@@ -102,17 +102,26 @@ static Glow odysseus_arrow(int frame)
     return g;
 }
 
-// Hippolyte's sun beam: a white-hot core along the middle in a golden band, rays flickering.
+// Hippolyte's sun beam: a white-hot core along the middle in a golden band whose light ripples
+// along it like heat, glints of sunlight sparkling on it and drifting from frame to frame.
 static Glow hippolyte_beam(int frame)
 {
-    static const f32 core[3] = {1.0f, 1.0f, 0.9f}, band[3] = {0.9f, 0.65f, 0.15f}, ray[3] = {0.6f, 0.45f, 0.1f};
+    static const f32 core[3] = {1.0f, 1.0f, 0.9f}, band[3] = {0.9f, 0.65f, 0.15f}, ripple[3] = {0.7f, 0.45f, 0.1f};
     Glow g = glow_canvas();
     glow_line(g, 0.05f, 0.5f, 0.95f, 0.5f, 0.22f, 0.12f, band);
     glow_line(g, 0.02f, 0.5f, 0.98f, 0.5f, 0.06f, 0.04f, core);
-    for (int r = 0; r < 7; r++) {
-        const f32 x = 0.1f + 0.13f * r + 0.04f * frame;
-        const f32 up = (r + frame) % 2 ? -1.0f : 1.0f;
-        glow_line(g, x, 0.5f, x + 0.08f, 0.5f + up * 0.3f, 0.012f, 0.02f, ray);
+    for (int y = 0; y < g.size; y++)
+        for (int x = 0; x < g.size; x++) {
+            const f32 u = paint_coord(x, g.size), v = paint_coord(y, g.size);
+            const f32 heat = paint_fractal(u * 2.0f - 0.25f * frame, v, 4, 3, 23);
+            const f32 fade = std::exp(-std::pow((v - 0.5f) / 0.2f, 2.0f)) * paint_smooth(0.0f, 0.1f, u) * paint_smooth(1.0f, 0.9f, u);
+            glow_add(g, x, y, ripple, 0.8f * paint_smooth(0.45f, 0.8f, heat) * fade);
+        }
+    for (int k = 0; k < 5; k++) {
+        const f32 x = 0.12f + 0.17f * k + 0.05f * ((k + frame) % 3), y = 0.5f + 0.12f * (paint_hash(k, frame, 29) - 0.5f);
+        const f32 arm = 0.025f + 0.02f * paint_hash(k, frame, 31);
+        glow_line(g, x - arm, y, x + arm, y, 0.006f, 0.01f, core);
+        glow_line(g, x, y - arm, x, y + arm, 0.006f, 0.01f, core);
     }
     glow_disc(g, 0.92f, 0.5f, 0.06f, 0.08f, core);
     return g;

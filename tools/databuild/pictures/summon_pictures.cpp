@@ -151,26 +151,28 @@ PaintCanvas thread_paint()
 }
 
 // Aphrodite's girdle is a ring of beads round the victim, each bead wearing this picture
-// round it from pole to pole: a rose of pink petals edged in gold, bright at the bead's
-// middle and dark toward its poles, so that added over the fight each bead reads round.
+// round it from pole to pole: a rose of deep pink petals edged in gold, lit across its middle
+// and dark at its poles, so that added over the fight each bead reads as a round pearl of rose
+// light. Added light can only brighten, so the colours are deep: pale ones turn white over a
+// bright arena.
 PaintCanvas girdle_paint()
 {
-    const PaintColour petal = paint_rgb(255, 95, 140), heart = paint_rgb(255, 200, 210), gold = paint_rgb(255, 205, 110);
+    const PaintColour petal = paint_rgb(220, 30, 90), heart = paint_rgb(255, 120, 160), gold = paint_rgb(230, 150, 20);
     constexpr int PETALS = 5;
     PaintCanvas c = black_canvas();
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++) {
             const f32 u = paint_coord(x, c.w), v = paint_coord(y, c.h);
-            const f32 round = std::pow(std::sin(v * PAINT_PI), 1.5f);
+            const f32 round = std::pow(std::sin(v * PAINT_PI), 0.8f);
             // Petals overlapping round the bead, each curling up into a gold edge.
             const f32 around = u * PETALS + 0.5f * std::sin(v * 3.0f * PAINT_PI);
             const f32 turn = around - std::floor(around);
             const f32 cup = std::sin(turn * PAINT_PI);
-            PaintColour p = paint_mix(petal, heart, 0.6f * cup * (1.0f - std::fabs(v - 0.5f) * 2.0f));
-            p = paint_mix(p, gold, 1.0f - paint_smooth(0.0f, 0.12f, std::min(turn, 1.0f - turn)));
-            // A highlight on the upper side, where the scene's light would catch a bead.
-            const f32 shine = std::exp(-std::pow((v - 0.32f) / 0.07f, 2.0f)) * 0.5f;
-            paint_pixel(c, x, y) = paint_mix(paint_shade(p, round), paint_rgb(255, 245, 235), shine * round);
+            PaintColour p = paint_mix(petal, heart, 0.5f * cup * (1.0f - std::fabs(v - 0.5f) * 2.0f));
+            p = paint_mix(p, gold, 1.0f - paint_smooth(0.0f, 0.1f, std::min(turn, 1.0f - turn)));
+            // A small highlight on the upper side, where the scene's light would catch a bead.
+            const f32 shine = std::exp(-std::pow((v - 0.3f) / 0.04f, 2.0f)) * 0.35f;
+            paint_pixel(c, x, y) = paint_mix(paint_shade(p, round), paint_rgb(255, 235, 240), shine * round);
         }
     return c;
 }
