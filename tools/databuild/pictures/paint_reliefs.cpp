@@ -277,7 +277,7 @@ PaintCanvas relief_shade(const Relief &r, const PaintCanvas &ground, const Paint
             light *= 1.0f - 0.85f * r.gloom[i];
             const PaintColour base = r.inside[i] ? carved.px[i] : ground.px[i];
             // A little shine on the most lit slopes of the carving.
-            const f32 shine = r.inside[i] ? 0.35f * std::pow(paint_clamp(facing * n > 0 ? facing : 0.0f), 8.0f) : 0.0f;
+            const f32 shine = r.inside[i] ? 0.35f * std::pow(paint_clamp(facing), 8.0f) : 0.0f;
             c.px[i] = paint_mix(paint_alpha(paint_shade(base, light), 1.0f), paint_rgb(255, 250, 235), shine);
         }
     return c;
