@@ -1,7 +1,8 @@
 // The arenas' carved and cast motifs (the theatre's masks, Hades' skulls, Thebes' shields),
-// the emblems sewn on their banners and the maker's mark before the story, decoded as the game decodes them: the light on the motif
-// runs through many tones, as on a shape that stands out of the wall or the cloth and turns
-// from the light, not one flat tone of clip art.
+// the emblems sewn on their banners and the maker's and the game's marks before the story,
+// decoded as the game decodes them: the light on the motif runs through many tones, as on a
+// shape that stands out of the wall or the cloth and turns from the light, not one flat tone
+// of clip art.
 #include "engine/engine.h"
 #include "support/data_set.h"
 
@@ -16,7 +17,7 @@ TEST(ReliefPictures, TheFriezesAndPanelsAreShadedReliefsNotFlatShapes)
     constexpr int ABOVE_GROUND = 24, TONE_STEP = 16, MIN_TONES = 4;
     constexpr double TONE_SHARE = 0.05;
     // Where the motif stands, in picture fractions: a frieze's whole repeat, a banner's field
-    // inside its trim and above its cut foot, the mark's middle.
+    // inside its trim and above its cut foot, a mark's middle.
     struct Case {
         const char *entry;
         double x0, y0, x1, y1;
@@ -26,6 +27,7 @@ TEST(ReliefPictures, TheFriezesAndPanelsAreShadedReliefsNotFlatShapes)
         {"tebas/tebas_06.jpg", 0, 0, 1, 1},           {"atenas/atenas_03.tga", 0.1, 0.1, 0.9, 0.75},
         {"atenas/atenas_04.tga", 0.1, 0.1, 0.9, 0.75}, {"teatro/teatro_15.tga", 0.1, 0.1, 0.9, 0.75},
         {"troya/troya_14.tga", 0.1, 0.1, 0.9, 0.75},   {"titulo/intro_brisvale.jpg", 0.2, 0.2, 0.8, 0.8},
+        {"titulo/logov.jpg", 0.35, 0.1, 0.65, 0.9},
     };
     picture_library_start();
     ArchiveHandle archive = data_set_archive_open();

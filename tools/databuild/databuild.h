@@ -107,12 +107,13 @@ PaintCanvas paint_mosaic(PaintColour inner, PaintColour middle, PaintColour oute
 // shadows: a repeat of two theatre masks (comedy, tragedy), of two skulls, Thebes' panel of two
 // bronze shields (drawn for a face 5/3 as wide as tall), and the emblems sewn on banners (a
 // cloth about twice as long as wide): Athena's owl, a sun, a round shield, a comedy mask, or
-// woven stripes; and the maker's mark.
+// woven stripes; and the maker's and the game's marks.
 PaintCanvas paint_masks_frieze(PaintColour ground, PaintColour stone, int seed);
 PaintCanvas paint_skull_frieze(PaintColour ground, PaintColour bone, int seed);
 PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed);
 void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour);
 PaintCanvas paint_owl_coin(int side);   // the maker's mark: an owl struck on a silver coin
+PaintCanvas paint_bull_mark(int height);   // the game's mark: a bull's head and laurels, 2:1
 
 // ---- captions (pictures/build_fonts.cpp) ---------------------------------------------------
 // Paints text in the fonts' face, pixel_height pixels to the em, its baseline at `baseline`,

@@ -187,6 +187,60 @@ ReliefPoint round_shield_shape(f32 x, f32 y, int)
     return {h, true, false, 0};
 }
 
+// A bull's head from the front, as on a bronze mount: a broad brow narrowing to the muzzle,
+// eyes under heavy lids, ears out to the sides and horns sweeping out and up.
+ReliefPoint bull_shape(f32 x, f32 y, int)
+{
+    const f32 ax = std::fabs(x);
+    const f32 head = ellipse_dome(x, y, 0, 0.05f, 0.5f - 0.18f * y, 0.75f);
+    const f32 muzzle = ellipse_dome(x, y, 0, 0.6f, 0.34f, 0.24f);
+    const f32 ear = ellipse_dome(ax, y + 0.3f * (ax - 0.6f), 0.66f, -0.32f, 0.2f, 0.09f);
+    // The horn: along a curve from the brow out and up to its tip, thinning as it goes.
+    f32 horn = 0.0f;
+    for (int k = 0; k <= 16; k++) {
+        const f32 t = k / 16.0f;
+        const f32 hx = 0.38f + 0.55f * t, hy = -0.5f - 0.15f * t - 0.35f * t * t * t;
+        const f32 thick = 0.13f * (1.0f - 0.8f * t);
+        horn = std::max(horn, ellipse_dome(ax, y, hx, hy, thick, thick));
+    }
+    const f32 h0 = std::max({head, 0.9f * muzzle, 0.7f * ear, 0.8f * horn});
+    if (h0 <= 0.0f)
+        return {0, false, false, 0};
+    f32 h = 0.3f + 0.5f * h0;
+    h += 0.15f * ridge(std::hypot(ax - 0.28f, y + 0.12f) - 0.1f, 0.035f);   // the lids
+    const f32 eye = std::hypot(ax - 0.28f, y + 0.12f) < 0.06f ? 1.0f : 0.0f;
+    const f32 nostril = ellipse_dome(ax, y, 0.13f, 0.66f, 0.06f, 0.05f) > 0.0f ? 1.0f : 0.0f;
+    h -= 0.2f * nostril;
+    return {h, true, false, std::max(0.7f * eye, 0.8f * nostril)};
+}
+
+// A laurel spray: a stem arching from one end to the other, pairs of leaves along it pointing
+// on toward its tip, smaller toward the tip.
+ReliefPoint laurel_shape(f32 x, f32 y, int)
+{
+    constexpr int PAIRS = 7;
+    f32 h = 0.0f;
+    for (int k = 0; k <= 12 * PAIRS; k++) {   // the stem
+        const f32 t = k / (12.0f * PAIRS);
+        const f32 sx = -0.9f + 1.8f * t, sy = 0.25f - 0.5f * (1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f));
+        h = std::max(h, 0.7f * ellipse_dome(x, y, sx, sy, 0.035f, 0.035f));
+    }
+    for (int k = 0; k < PAIRS; k++) {
+        const f32 t = (k + 0.5f) / PAIRS, size = 1.0f - 0.4f * t;
+        const f32 sx = -0.9f + 1.8f * t, sy = 0.25f - 0.5f * (1.0f - (2.0f * t - 1.0f) * (2.0f * t - 1.0f));
+        const f32 along = std::atan2(2.0f * (2.0f * t - 1.0f), 1.8f);
+        for (int side = -1; side <= 1; side += 2) {
+            const f32 a = along + 0.65f * side;
+            const f32 dx = x - (sx + 0.16f * size * std::cos(a)), dy = y - (sy + 0.16f * size * std::sin(a));
+            const f32 u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
+            h = std::max(h, ellipse_dome(u, v, 0, 0, 0.19f * size, 0.08f * size));
+        }
+    }
+    if (h <= 0.0f)
+        return {0, false, false, 0};
+    return {0.25f + 0.4f * h, true, false, 0};
+}
+
 // A coin's flan: a low field inside a raised rim with a ring of beads.
 ReliefPoint coin_shape(f32 x, f32 y, int)
 {
@@ -288,6 +342,33 @@ PaintColour clamped_at(const PaintCanvas &c, int x, int y)
     return c.px[static_cast<size_t>(std::clamp(y, 0, c.h - 1)) * c.w + std::clamp(x, 0, c.w - 1)];
 }
 
+// The picture drawn at the painter's size, enlarged to w x h with smooth steps between its
+// pixels.
+PaintCanvas enlarged(const PaintCanvas &small, int w, int h)
+{
+    PaintCanvas c = paint_canvas(w, h, paint_rgb(0, 0, 0));
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const f32 u = (x + 0.5f) * small.w / w - 0.5f, v = (y + 0.5f) * small.h / h - 0.5f;
+            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            const f32 fx = u - x0, fy = v - y0;
+            c.px[static_cast<size_t>(y) * w + x] =
+                paint_mix(paint_mix(clamped_at(small, x0, y0), clamped_at(small, x0 + 1, y0), fx),
+                          paint_mix(clamped_at(small, x0, y0 + 1), clamped_at(small, x0 + 1, y0 + 1), fx), fy);
+        }
+    return c;
+}
+
+// A painter's picture repeated over w x h.
+PaintCanvas tiled(PaintCanvas tile, int w, int h)
+{
+    PaintCanvas c = paint_canvas(w, h, paint_rgb(0, 0, 0));
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            c.px[static_cast<size_t>(y) * w + x] = paint_pixel(tile, x, y);
+    return c;
+}
+
 }  // namespace
 
 // The theatre's frieze: a laughing and a grieving mask side by side, pale stone on red, a pair
@@ -353,18 +434,21 @@ PaintCanvas paint_owl_coin(int side)
     const Placement owl = {middle, middle + 2.0f, middle * 0.5f, middle * 0.58f, 0};
     Relief r = relief_build(PAINT_SIZE, PAINT_SIZE, coin_shape, &coin, 1);
     relief_carve(r, owl_shape, &owl, 1);
-    const PaintCanvas small = relief_shade(r, paint_ground(paint_rgb(22, 18, 16), paint_rgb(12, 10, 9), 0.0f, 71),
+    const PaintCanvas small = relief_shade(r, paint_canvas(PAINT_SIZE, PAINT_SIZE, paint_rgb(0, 0, 0)),
                                            paint_metal(paint_rgb(205, 205, 215), 72));
-    // Drawn at the painter's size, then enlarged with smooth steps between its pixels.
-    PaintCanvas c = paint_canvas(side, side, paint_rgb(0, 0, 0));
-    for (int y = 0; y < side; y++)
-        for (int x = 0; x < side; x++) {
-            const f32 u = (x + 0.5f) * PAINT_SIZE / side - 0.5f, v = (y + 0.5f) * PAINT_SIZE / side - 0.5f;
-            const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
-            const f32 fx = u - x0, fy = v - y0;
-            c.px[static_cast<size_t>(y) * side + x] =
-                paint_mix(paint_mix(clamped_at(small, x0, y0), clamped_at(small, x0 + 1, y0), fx),
-                          paint_mix(clamped_at(small, x0, y0 + 1), clamped_at(small, x0 + 1, y0 + 1), fx), fy);
-        }
-    return c;
+    return enlarged(small, side, side);
+}
+
+// The game's mark: a bronze bull's head between two laurel sprays, on black; twice as wide as
+// tall, `height` tall.
+PaintCanvas paint_bull_mark(int height)
+{
+    const int w = 2 * PAINT_SIZE, h = PAINT_SIZE;
+    const Placement bull = {w * 0.5f, h * 0.53f, h * 0.46f, h * 0.46f, 0};
+    const Placement sprays[] = {{w * 0.2f, h * 0.55f, h * 0.4f, h * 0.45f, 0}, {w * 0.8f, h * 0.55f, h * 0.4f, h * 0.45f, 0}};
+    Relief r = relief_build(w, h, bull_shape, &bull, 1);
+    relief_carve(r, laurel_shape, sprays, 2);
+    const PaintCanvas small = relief_shade(r, paint_canvas(w, h, paint_rgb(0, 0, 0)),
+                                           tiled(paint_metal(paint_rgb(200, 145, 75), 73), w, h));
+    return enlarged(small, 2 * height, height);
 }
