@@ -69,6 +69,14 @@ static FigureSeen figure_seen(const Picture &p)
     return s;
 }
 
+static double row_luma(const Picture &p, int y)
+{
+    double sum = 0;
+    for (int x = 0; x < p.width; x++)
+        sum += luma(p, x, y);
+    return sum / p.width;
+}
+
 static Picture picture_of(ArchiveHandle archive, const char *entry)
 {
     Picture p = archive_picture(archive, entry);
@@ -236,5 +244,33 @@ TEST(GodPictures, ArtemisArrowHasItsHeadDownThePathAndItsFeathersBehind)
     EXPECT_GT(back_hi - back_lo, 0.08) << "fletching spread behind the nock";
     EXPECT_GT(back_hi - back_lo, 2.0 * (front_hi - front_lo)) << "the head's point, not a second head, at the front";
     picture_free(&p);
+    archive_close(archive);
+}
+
+// The Moirai's thread and Aphrodite's girdle are added over the fight, where black is nothing:
+// the thread's picture is lit all over, so the thin thread shows unbroken along its length,
+// never as dashes; the girdle's beads wear theirs from pole to pole, lit at the middle and
+// fading to black at both poles, so each bead reads round rather than as a flat disc.
+TEST(GodPictures, TheThreadShowsUnbrokenAndTheGirdlesBeadsRound)
+{
+    constexpr int THREAD_DARKEST = 90, POLE_DARK = 25, MIDDLE_LIT = 100;
+    constexpr double DARK_SHARE = 0.02;
+    picture_library_start();
+    ArchiveHandle archive = data_set_archive_open();
+    ASSERT_NE(archive, nullptr) << "run the data builder (make test does)";
+    Picture thread = picture_of(archive, "divine/hilo.jpg");
+    ASSERT_NE(thread.pixels, nullptr);
+    int dark = 0;
+    for (int y = 0; y < thread.height; y++)
+        for (int x = 0; x < thread.width; x++)
+            dark += luma(thread, x, y) < THREAD_DARKEST;
+    EXPECT_LT(dark, DARK_SHARE * thread.width * thread.height) << "gaps along the thread";
+    picture_free(&thread);
+    Picture girdle = picture_of(archive, "divine/cinturon.jpg");
+    ASSERT_NE(girdle.pixels, nullptr);
+    EXPECT_LT(row_luma(girdle, 1), POLE_DARK) << "the top pole";
+    EXPECT_LT(row_luma(girdle, girdle.height - 2), POLE_DARK) << "the bottom pole";
+    EXPECT_GT(row_luma(girdle, girdle.height / 2), MIDDLE_LIT) << "the middle";
+    picture_free(&girdle);
     archive_close(archive);
 }

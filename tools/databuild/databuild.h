@@ -28,6 +28,10 @@ int build_story(const char *data_dir);       // the opening story's and the endi
 int build_screens(const char *data_dir);     // the stage select's, the shop's and the gallery's pictures
 // The figures' contact sheets beside the data set (figure-sheets/), drawn from the entries.
 int build_contact_sheets(const char *data_dir);
+// The sheet of every picture in the archive so far (figure-sheets/pictures-<page>.jpg, and
+// pictures.txt saying where each lies); pictures/picture_sheet.cpp. Returns 1, or 0 after
+// printing what failed.
+int picture_sheet_write(const char *data_dir);
 
 // ---- procedural painting (pictures/paint.cpp) ------------------------------------------
 // Pictures are painted in float RGBA (0..1), top row first, and handed to the TGA and JPEG
@@ -69,8 +73,8 @@ enum Emblem : int {
     EMBLEM_DISC,
     EMBLEM_OWL,
     EMBLEM_RAYS,
-    EMBLEM_HORNS,
     EMBLEM_STRIPES,
+    EMBLEM_MASK,
 };
 
 // Each painter makes one PAINT_SIZE picture. Banners, leaves, blades and flames cut their
@@ -81,7 +85,6 @@ PaintCanvas paint_planks(PaintColour wood, int planks, int seed);
 PaintCanvas paint_ground(PaintColour a, PaintColour b, f32 speckle, int seed);
 PaintCanvas paint_flutes(PaintColour stone, int flutes, int seed);
 PaintCanvas paint_roof_tiles(PaintColour tile, int seed);
-void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour);
 PaintCanvas paint_banner(PaintColour cloth, PaintColour trim, PaintColour emblem_colour, Emblem emblem,
                          int seed);
 PaintCanvas paint_leaves(PaintColour light, PaintColour dark, int seed);
@@ -96,10 +99,22 @@ PaintCanvas paint_glow(PaintColour colour);                 // on black, for add
 PaintCanvas paint_mist(PaintColour colour, int seed);       // on black, for additive drawing
 PaintCanvas paint_scatter(PaintCanvas ground, PaintColour thing, int count, f32 size, int seed);
 PaintCanvas paint_fresco(PaintColour ground, PaintColour wave, PaintColour band, int seed);
-PaintCanvas paint_faces(PaintColour ground, PaintColour face, PaintColour dark, bool skulls, int seed);
 PaintCanvas paint_bars(PaintColour iron, PaintColour behind, int seed);
 PaintCanvas paint_chain(PaintColour iron);
 PaintCanvas paint_mosaic(PaintColour inner, PaintColour middle, PaintColour outer, int seed);
+
+// ---- reliefs (pictures/paint_reliefs.cpp) ------------------------------------------------
+// Motifs standing out of their ground, shaded by a light from the upper left and casting their
+// shadows: a repeat of two theatre masks (comedy, tragedy), of two skulls, Thebes' panel of two
+// bronze shields (drawn for a face 5/3 as wide as tall), and the emblems sewn on banners (a
+// cloth about twice as long as wide): Athena's owl, a sun, a round shield, a comedy mask, or
+// woven stripes; and the maker's and the game's marks.
+PaintCanvas paint_masks_frieze(PaintColour ground, PaintColour stone, int seed);
+PaintCanvas paint_skull_frieze(PaintColour ground, PaintColour bone, int seed);
+PaintCanvas paint_shield_panel(PaintColour ground, PaintColour bronze, int seed);
+void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour);
+PaintCanvas paint_owl_coin(int side);   // the maker's mark: an owl struck on a silver coin
+PaintCanvas paint_bull_mark(int height);   // the game's mark: a bull's head and laurels, 2:1
 
 // ---- captions (pictures/build_fonts.cpp) ---------------------------------------------------
 // Paints text in the fonts' face, pixel_height pixels to the em, its baseline at `baseline`,

@@ -32,8 +32,7 @@ void build_hades(ArenaBuild &b)
     paint(b, BASALT, paint_blocks(paint_rgb(60, 55, 60), paint_rgb(25, 20, 25), 2, 4, true, 0.0f, 177));
     paint(b, BRIMSTONE, paint_ground(paint_rgb(190, 160, 60), paint_rgb(120, 90, 40), 0.1f, 178));
     paint(b, THRONE, paint_metal(paint_rgb(120, 30, 30), 179));
-    paint(b, SKULLS,
-        paint_faces(paint_rgb(60, 25, 25), paint_rgb(225, 215, 195), paint_rgb(20, 10, 10), true, 180));
+    paint(b, SKULLS, paint_skull_frieze(paint_rgb(60, 25, 25), paint_rgb(225, 215, 195), 180));
     paint(b, CHAIN, paint_chain(paint_rgb(130, 120, 115)));
     paint(b, ASH, paint_ground(paint_rgb(90, 80, 80), paint_rgb(60, 55, 55), 0.1f, 181));
     paint(b, FIRE, paint_flame(paint_rgb(255, 240, 160), paint_rgb(220, 40, 10), 182));

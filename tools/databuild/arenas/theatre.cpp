@@ -28,8 +28,7 @@ void build_theatre(ArenaBuild &b)
     paint(b, COLUMN, paint_flutes(paint_rgb(220, 212, 198), 8, 94));
     paint(
         b, SCENE_WALL, paint_blocks(paint_rgb(196, 170, 140), paint_rgb(120, 100, 80), 3, 5, true, 0.0f, 95));
-    paint(b, MASKS,
-        paint_faces(paint_rgb(150, 60, 50), paint_rgb(235, 225, 200), paint_rgb(40, 30, 30), false, 96));
+    paint(b, MASKS, paint_masks_frieze(paint_rgb(150, 60, 50), paint_rgb(235, 225, 200), 96));
     paint(b, ROOF, paint_roof_tiles(paint_rgb(170, 85, 55), 97));
     paint(b, FLAME, paint_flame(paint_rgb(255, 245, 180), paint_rgb(240, 100, 20), 98));
     paint(b, BRONZE, paint_metal(paint_rgb(170, 120, 60), 99));
@@ -41,7 +40,7 @@ void build_theatre(ArenaBuild &b)
     paint(b, FLAME2, paint_flame(paint_rgb(255, 230, 150), paint_rgb(220, 60, 10), 103));
     paint(b, BANNER,
         paint_banner(
-            paint_rgb(30, 100, 60), paint_rgb(230, 220, 180), paint_rgb(235, 225, 200), EMBLEM_DISC, 104));
+            paint_rgb(30, 100, 60), paint_rgb(230, 220, 180), paint_rgb(235, 225, 200), EMBLEM_MASK, 104));
     paint(b, BUSH, paint_leaves(paint_rgb(90, 140, 60), paint_rgb(40, 80, 35), 105));
     face_lightmap(b, LM_SEATS, paint_rgb(165, 155, 140), paint_rgb(110, 100, 90));
     face_lightmap(b, LM_BUILDING, paint_rgb(160, 145, 125), paint_rgb(100, 90, 80));

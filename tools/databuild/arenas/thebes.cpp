@@ -27,8 +27,7 @@ void build_thebes(ArenaBuild &b)
     paint(b, GATE, paint_bars(paint_rgb(90, 70, 50), paint_rgb(60, 40, 25), 153));
     paint(b, HOUSE, paint_windows(paint_rgb(215, 190, 150), paint_rgb(70, 50, 35), 154));
     paint(b, ROOF, paint_roof_tiles(paint_rgb(160, 90, 60), 155));
-    paint(b, MURAL,
-        paint_faces(paint_rgb(60, 90, 140), paint_rgb(210, 180, 120), paint_rgb(50, 30, 20), false, 156));
+    paint(b, MURAL, paint_shield_panel(paint_rgb(60, 90, 140), paint_rgb(200, 150, 80), 156));
     paint(b, COLUMN, paint_flutes(paint_rgb(215, 195, 160), 8, 157));
     paint(b, BANNER,
         paint_banner(

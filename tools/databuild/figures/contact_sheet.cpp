@@ -521,6 +521,9 @@ int build_contact_sheets(const char *data_dir)
         fprintf(stderr, "databuild: cannot write the scenes' mesh test\n");
         return 0;
     }
+    // Every picture is in the archive by now; this sheet needs no GL.
+    if (!picture_sheet_write(data_dir))
+        return 0;
     // The sheets are for people to look at; a machine without an offscreen GL gets none.
     if (!figure_render_start()) {
         printf("databuild: no offscreen GL here, no contact sheets\n");

@@ -1,7 +1,8 @@
 // The story screens' pictures: the opening story's, the character and faction endings', each
 // rendered from its scene row (story_intro_scenes.cpp, story_ending_scenes.cpp,
 // story_faction_scenes.cpp) into the frame its quad shows (story_frames.cpp); the two logos
-// before the opening story; and the storyboard sheets beside the data set.
+// before the opening story (struck in relief, paint_reliefs.cpp); and the storyboard sheets
+// beside the data set.
 #include "tools/databuild/databuild.h"
 
 #include "tools/databuild/pictures/story_frames.h"
@@ -13,40 +14,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <utility>
-
-// ---- the logos -----------------------------------------------------------------------------------
-// The maker's mark: an owl's face in a gold ring.
-static VaseScene maker_logo()
-{
-    VaseScene s;
-    vase_ring(s, 0, 0, 0.7f, 0.08f, VASE_GOLD);
-    vase_ellipse(s, 0, -0.05f, 0.42f, 0.5f, 0, VASE_CLAY);
-    for (int side = -1; side <= 1; side += 2) {
-        vase_ellipse(s, side * 0.18f, 0.08f, 0.14f, 0.14f, 0, VASE_WHITE);
-        vase_ellipse(s, side * 0.18f, 0.08f, 0.06f, 0.06f, 0, VASE_GLAZE);
-        vase_triangle(s, side * 0.3f, 0.3f, side * 0.12f, 0.38f, side * 0.36f, 0.55f, VASE_CLAY);   // the ear tufts
-    }
-    vase_triangle(s, -0.05f, -0.08f, 0.05f, -0.08f, 0, -0.22f, VASE_GOLD);
-    return s;
-}
-// The game's mark: a bull's head between two laurel sprays on a wide band.
-static VaseScene game_logo()
-{
-    VaseScene s;
-    vase_quad(s, -1.9f, -0.5f, 1.9f, -0.5f, 1.9f, 0.5f, -1.9f, 0.5f, VASE_DARK_CLAY);
-    vase_ellipse(s, 0, 0.05f, 0.28f, 0.34f, 0, VASE_CLAY);
-    vase_ellipse(s, 0, -0.18f, 0.18f, 0.14f, 0, VASE_CLAY);
-    for (int side = -1; side <= 1; side += 2) {
-        vase_capsule(s, side * 0.2f, 0.25f, side * 0.5f, 0.45f, 0.05f, VASE_WHITE);
-        vase_ellipse(s, side * 0.1f, 0.1f, 0.04f, 0.03f, 0, VASE_GLAZE);
-        for (int k = 0; k < 6; k++) {
-            f32 x = side * (0.55f + 0.18f * k), y = -0.1f + 0.05f * k * (k < 3 ? 1 : -1) * 0.5f;
-            vase_ellipse(s, x, y + 0.08f, 0.09f, 0.04f, side * 0.5f, VASE_GOLD);
-            vase_ellipse(s, x, y - 0.08f, 0.09f, 0.04f, -side * 0.5f, VASE_GOLD);
-        }
-    }
-    return s;
-}
 
 // Where each story picture's cast fell on it, as the pictures are made.
 static std::string story_casts;
@@ -153,8 +120,8 @@ int build_story(const char *data_dir)
             return 0;
     }
     // The logos are drawn whole on their own rectangles, not on story quads.
-    Bytes maker = vase_jpeg(vase_paint(maker_logo(), STORY_PICTURE_SIZE, STORY_PICTURE_SIZE));
-    Bytes logo = vase_jpeg(vase_paint(game_logo(), STORY_PICTURE_SIZE * 2, STORY_PICTURE_SIZE));
+    Bytes maker = vase_jpeg(paint_owl_coin(STORY_PICTURE_SIZE));
+    Bytes logo = vase_jpeg(paint_bull_mark(STORY_PICTURE_SIZE));
     if (maker.empty() || logo.empty()) {
         fprintf(stderr, "databuild: cannot encode the logos\n");
         return 0;

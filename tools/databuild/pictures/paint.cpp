@@ -241,46 +241,6 @@ PaintCanvas paint_roof_tiles(PaintColour tile, int seed)
     return c;
 }
 
-void paint_emblem(PaintCanvas &c, Emblem emblem, PaintColour colour)
-{
-    f32 cx = c.w * 0.5f, cy = c.h * 0.42f, r = c.w * 0.2f;
-    switch (emblem) {
-    case EMBLEM_DISC:
-        paint_disc(c, cx, cy, r, 1.5f, colour, 1.0f);
-        break;
-    case EMBLEM_OWL:
-        paint_disc(c, cx, cy + r * 0.6f, r * 0.9f, 1.5f, colour, 1.0f);
-        paint_disc(c, cx - r * 0.45f, cy - r * 0.35f, r * 0.45f, 1.0f, colour, 1.0f);
-        paint_disc(c, cx + r * 0.45f, cy - r * 0.35f, r * 0.45f, 1.0f, colour, 1.0f);
-        paint_disc(c, cx - r * 0.45f, cy - r * 0.35f, r * 0.18f, 1.0f, paint_shade(colour, 0.2f), 1.0f);
-        paint_disc(c, cx + r * 0.45f, cy - r * 0.35f, r * 0.18f, 1.0f, paint_shade(colour, 0.2f), 1.0f);
-        break;
-    case EMBLEM_RAYS:
-        paint_disc(c, cx, cy, r * 0.5f, 1.0f, colour, 1.0f);
-        for (int k = 0; k < 12; k++)
-            for (f32 d = r * 0.6f; d < r * 1.4f; d += 0.5f)
-                paint_disc(c, cx + std::cos(k * PAINT_PI / 6) * d, cy + std::sin(k * PAINT_PI / 6) * d, 1.2f,
-                    0.5f, colour, 1.0f);
-        break;
-    case EMBLEM_HORNS:
-        paint_rect(c, static_cast<int>(cx - r), static_cast<int>(cy + r * 0.3f), static_cast<int>(cx + r),
-            static_cast<int>(cy + r * 0.8f), colour, 1.0f);
-        paint_rect(c, static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx - r * 0.55f),
-            static_cast<int>(cy + r * 0.5f), colour, 1.0f);
-        paint_rect(c, static_cast<int>(cx + r * 0.55f), static_cast<int>(cy - r), static_cast<int>(cx + r),
-            static_cast<int>(cy + r * 0.5f), colour, 1.0f);
-        break;
-    case EMBLEM_STRIPES:
-        for (int y = 0; y < c.h; y++)
-            for (int x = 0; x < c.w; x++)
-                if ((x / (c.w / 8)) & 1)
-                    paint_blend(c, x, y, colour, 1.0f);
-        break;
-    case EMBLEM_NONE:
-        break;
-    }
-}
-
 // A hanging cloth: coloured field, trim along the edges, an emblem and a swallow-tailed foot
 // cut out by alpha (the arena draws it alpha-tested).
 PaintCanvas paint_banner(
@@ -517,32 +477,6 @@ PaintCanvas paint_fresco(PaintColour ground, PaintColour wave, PaintColour band,
             f32 r = 2.0f + a * 1.6f;
             paint_disc(c, cx + std::cos(a) * r, cy + std::sin(a) * r, 1.8f, 0.5f, wave, 1.0f);
         }
-    }
-    return c;
-}
-
-// A row of faces: the smiling masks of a theatre frieze, or the skulls of an underworld one
-// (deep sockets, a nose hole and a row of teeth).
-PaintCanvas paint_faces(PaintColour ground, PaintColour face, PaintColour dark, bool skulls, int seed)
-{
-    PaintCanvas c = paint_ground(ground, paint_shade(ground, 0.85f), 0.0f, seed);
-    for (int k = 0; k < 2; k++) {
-        f32 cx = k * 64 + 32.0f, cy = 60.0f;
-        paint_disc(c, cx, cy, 24.0f, 1.5f, face, 1.0f);
-        f32 eye = skulls ? 7.5f : 5.0f;
-        paint_disc(c, cx - 10, cy - 4, eye, 1.0f, dark, 1.0f);
-        paint_disc(c, cx + 10, cy - 4, eye, 1.0f, dark, 1.0f);
-        if (!skulls) {
-            for (f32 a = 0.2f * PAINT_PI; a < 0.8f * PAINT_PI; a += 0.02f)
-                paint_disc(c, cx + std::cos(a) * 11, cy + 6 + std::sin(a) * 8, 1.6f, 0.5f, dark, 1.0f);
-            continue;
-        }
-        paint_disc(c, cx, cy + 7, 2.5f, 0.5f, dark, 1.0f);
-        paint_rect(c, static_cast<int>(cx) - 12, static_cast<int>(cy) + 14, static_cast<int>(cx) + 12,
-            static_cast<int>(cy) + 26, face, 1.0f);
-        for (int t = -12; t < 12; t += 4)
-            paint_rect(c, static_cast<int>(cx) + t, static_cast<int>(cy) + 15, static_cast<int>(cx) + t + 1,
-                static_cast<int>(cy) + 25, dark, 1.0f);
     }
     return c;
 }

@@ -1,6 +1,6 @@
 // The projectiles' pictures, three animation frames per throw, painted bright on black since
 // the game adds them over the scene: Odysseus's arrow, Hippolyte's sun beam, Polyphemus's
-// rock shock wave, Medusa's gaze, the Sphinx's sand whirl, Ares's spear and his pillar of
+// stomp bursting out of the ground, Medusa's gaze, the Sphinx's sand whirl, Ares's spear and his pillar of
 // fire; and the stone skin of a fighter Medusa has petrified. Travelling toward +x a picture
 // is drawn as painted, so each throw points to the right.
 #include "tools/databuild/figures/character_figures.h"
@@ -102,62 +102,133 @@ static Glow odysseus_arrow(int frame)
     return g;
 }
 
-// Hippolyte's sun beam: a white-hot core along the middle in a golden band, rays flickering.
+// Hippolyte's sun beam: a white-hot core along the middle in a golden band whose light ripples
+// along it like heat, glints of sunlight sparkling on it and drifting from frame to frame.
 static Glow hippolyte_beam(int frame)
 {
-    static const f32 core[3] = {1.0f, 1.0f, 0.9f}, band[3] = {0.9f, 0.65f, 0.15f}, ray[3] = {0.6f, 0.45f, 0.1f};
+    static const f32 core[3] = {1.0f, 1.0f, 0.9f}, band[3] = {0.9f, 0.65f, 0.15f}, ripple[3] = {0.7f, 0.45f, 0.1f};
     Glow g = glow_canvas();
     glow_line(g, 0.05f, 0.5f, 0.95f, 0.5f, 0.22f, 0.12f, band);
     glow_line(g, 0.02f, 0.5f, 0.98f, 0.5f, 0.06f, 0.04f, core);
-    for (int r = 0; r < 7; r++) {
-        const f32 x = 0.1f + 0.13f * r + 0.04f * frame;
-        const f32 up = (r + frame) % 2 ? -1.0f : 1.0f;
-        glow_line(g, x, 0.5f, x + 0.08f, 0.5f + up * 0.3f, 0.012f, 0.02f, ray);
+    for (int y = 0; y < g.size; y++)
+        for (int x = 0; x < g.size; x++) {
+            const f32 u = paint_coord(x, g.size), v = paint_coord(y, g.size);
+            const f32 heat = paint_fractal(u * 2.0f - 0.25f * frame, v, 4, 3, 23);
+            const f32 fade = std::exp(-std::pow((v - 0.5f) / 0.2f, 2.0f)) * paint_smooth(0.0f, 0.1f, u) * paint_smooth(1.0f, 0.9f, u);
+            glow_add(g, x, y, ripple, 0.8f * paint_smooth(0.45f, 0.8f, heat) * fade);
+        }
+    for (int k = 0; k < 5; k++) {
+        const f32 x = 0.12f + 0.17f * k + 0.05f * ((k + frame) % 3), y = 0.5f + 0.12f * (paint_hash(k, frame, 29) - 0.5f);
+        const f32 arm = 0.025f + 0.02f * paint_hash(k, frame, 31);
+        glow_line(g, x - arm, y, x + arm, y, 0.006f, 0.01f, core);
+        glow_line(g, x, y - arm, x, y + arm, 0.006f, 0.01f, core);
     }
     glow_disc(g, 0.92f, 0.5f, 0.06f, 0.08f, core);
     return g;
 }
 
-// Polyphemus's shock wave: a ring of dust breaking the ground, rocks thrown up; it widens
-// from frame to frame.
+// Polyphemus's stomp bursts out of the ground: a crack glowing at the foot, a plume of dust
+// lit from above and red-hot rocks flung up out of it, each glowing brightest on its upper
+// side and trailing dust below (added over a bright arena, glowing rock keeps its colour where
+// a grey one would turn to a white puff); it rises higher from frame to frame. The fight shows the picture twice as tall as
+// wide, so the rocks are painted half as tall as they are wide.
 static Glow polyphemus_wave(int frame)
 {
-    static const f32 dust[3] = {0.55f, 0.42f, 0.25f}, rock[3] = {0.75f, 0.62f, 0.45f}, crack[3] = {1.0f, 0.7f, 0.3f};
+    static const f32 dust[3] = {0.55f, 0.4f, 0.24f}, lit_rock[3] = {1.0f, 0.5f, 0.15f}, crack[3] = {1.0f, 0.55f, 0.15f};
     Glow g = glow_canvas();
-    const f32 r = 0.26f + 0.08f * frame;
-    for (int i = 0; i <= 16; i++) {
-        const f32 a0 = PAINT_PI * i / 16.0f, a1 = PAINT_PI * (i + 1) / 16.0f;
-        if (i < 16)
-            glow_line(g, 0.5f - r * std::cos(a0), 0.92f - r * 0.9f * std::sin(a0), 0.5f - r * std::cos(a1),
-                      0.92f - r * 0.9f * std::sin(a1), 0.05f, 0.05f, dust);
+    const f32 top = 0.55f - 0.17f * frame;   // how high the plume has climbed
+    for (int y = 0; y < g.size; y++)
+        for (int x = 0; x < g.size; x++) {
+            const f32 u = paint_coord(x, g.size), v = paint_coord(y, g.size);
+            const f32 rise = paint_clamp((0.94f - v) / (0.94f - top));   // 0 at the ground, 1 at the top
+            const f32 half = 0.12f + 0.3f * rise * rise;                  // the plume fans out as it climbs
+            const f32 side = std::fabs(u - 0.5f) / half;
+            if (v > 0.95f || side > 1.2f)
+                continue;
+            const f32 billow = paint_fractal(u * 1.5f, v * 0.8f + 0.1f * frame, 4, 4, 41 + frame);
+            const f32 body = paint_clamp(1.2f - side) * paint_smooth(top - 0.2f, top + 0.12f, v + 0.12f * billow);
+            const f32 light = 0.45f + 0.55f * paint_clamp(billow * 1.4f - 0.2f) * (1.0f - 0.5f * rise * (u - 0.5f));
+            glow_add(g, x, y, dust, body * light * (0.5f + 0.5f * billow));
+        }
+    // The crack along the ground, brightest under the stamp.
+    for (int x = 0; x < g.size; x++) {
+        const f32 u = paint_coord(x, g.size);
+        const f32 jag = 0.93f + 0.05f * (paint_fractal(u, 0.5f, 8, 3, 47) - 0.5f);
+        const f32 k = 1.0f - paint_smooth(0.1f, 0.48f, std::fabs(u - 0.5f));
+        for (int y = 0; y < g.size; y++) {
+            const f32 d = std::fabs(paint_coord(y, g.size) - jag);
+            glow_add(g, x, y, crack, k * (1.0f - paint_smooth(0.004f, 0.02f, d)));
+        }
     }
-    glow_line(g, 0.05f, 0.92f, 0.95f, 0.92f, 0.03f, 0.03f, crack);
-    for (int k = 0; k < 7; k++) {
-        const f32 x = 0.2f + 0.1f * k + 0.02f * ((k * 5 + frame) % 3);
-        const f32 y = 0.85f - (0.15f + 0.1f * ((k * 7 + frame * 3) % 4)) * (1.0f + 0.3f * frame);
-        glow_disc(g, x, y, 0.022f + 0.008f * (k % 3), 0.015f, rock);
+    for (int k = 0; k < 9; k++) {
+        const f32 spread = (paint_hash(k, 1, 43) - 0.5f) * 0.75f;
+        const f32 climb = (0.3f + 0.55f * paint_hash(k, 2, 43)) * (0.45f + 0.3f * frame);
+        const f32 cx = 0.5f + spread * (0.6f + 0.2f * frame), cy = 0.92f - climb;
+        const f32 rx = 0.035f + 0.035f * paint_hash(k, 3, 43), ry = rx * 0.5f;
+        for (int y = 0; y < g.size; y++)
+            for (int x = 0; x < g.size; x++) {
+                const f32 dx = (paint_coord(x, g.size) - cx) / rx, dy = (paint_coord(y, g.size) - cy) / ry;
+                const f32 a = std::atan2(dy, dx);
+                const f32 edge = 1.0f + 0.25f * std::sin(a * 3.0f + k) + 0.12f * std::sin(a * 7.0f + 2 * k);
+                const f32 r = std::sqrt(dx * dx + dy * dy) / edge;
+                if (r < 1.0f) {
+                    // Lit from above: the upper left of each rock bright, its underside dim.
+                    const f32 lit = paint_clamp(0.55f - 0.45f * (dx + 2.0f * dy) / 2.2f) * (1.0f - 0.4f * r * r);
+                    glow_add(g, x, y, lit_rock, 0.3f + 0.8f * lit);
+                } else if (dy > 0.0f && std::fabs(dx) < 0.8f && dy < 6.0f) {
+                    glow_add(g, x, y, dust, 0.25f * (1.0f - dy / 6.0f) * (1.0f - std::fabs(dx) / 0.8f));
+                }
+            }
     }
     return g;
 }
 
-// Medusa's gaze: a green eye with a slit pupil, its rays pulsing outward.
+// Medusa's gaze: two serpents of green light twining round a pale beam, their heads at its
+// front with burning eyes, their bodies round and scaled; they writhe from frame to frame.
+// The fight shows the picture twice as wide as tall, so the serpents are painted half as wide.
+constexpr f32 GAZE_HEAD = 0.84f;   // where the heads lie across the picture
+
+static f32 serpent_middle(f32 u, int serpent, int frame)
+{
+    const f32 swell = paint_clamp((u - 0.08f) / (GAZE_HEAD - 0.08f));
+    return 0.5f + 0.17f * swell * std::sin((u * 3.2f - frame / 3.0f) * 2.0f * PAINT_PI + serpent * PAINT_PI);
+}
+
 static Glow medusa_gaze(int frame)
 {
-    static const f32 iris[3] = {0.3f, 1.0f, 0.35f}, ray[3] = {0.1f, 0.55f, 0.15f}, lid[3] = {0.6f, 1.0f, 0.5f};
+    static const f32 beam[3] = {0.55f, 0.95f, 0.7f}, haze[3] = {0.05f, 0.3f, 0.12f};
+    static const f32 scale[3] = {0.45f, 0.9f, 0.3f}, eye[3] = {1.0f, 0.95f, 0.4f};
     Glow g = glow_canvas();
-    for (int r = 0; r < 10; r++) {
-        const f32 a = 2.0f * PAINT_PI * (r + 0.5f * frame) / 10.0f;
-        const f32 inner = 0.2f, outer = 0.36f + 0.05f * ((r + frame) % 3);
-        glow_line(g, 0.5f + inner * std::cos(a), 0.5f + inner * std::sin(a), 0.5f + outer * std::cos(a),
-                  0.5f + outer * std::sin(a), 0.015f, 0.02f, ray);
-    }
     for (int y = 0; y < g.size; y++)
         for (int x = 0; x < g.size; x++) {
-            const f32 u = (paint_coord(x, g.size) - 0.5f) / 0.3f, v = (paint_coord(y, g.size) - 0.5f) / 0.15f;
-            const f32 eye = u * u + v * v;
-            const bool pupil = std::fabs(u) < 0.08f && std::fabs(v) < 0.8f;
-            if (eye < 1.0f && !pupil)
-                glow_add(g, x, y, eye > 0.75f ? lid : iris, 1.0f - 0.5f * eye);
+            const f32 u = paint_coord(x, g.size), v = paint_coord(y, g.size);
+            const f32 along = paint_clamp((u - 0.04f) / (GAZE_HEAD + 0.1f - 0.04f));
+            const f32 flicker = 0.75f + 0.25f * paint_fractal(u * 2.0f + 0.33f * frame, v, 4, 3, 51);
+            const f32 core = std::exp(-std::pow((v - 0.5f) / (0.015f + 0.05f * along), 2.0f));
+            glow_add(g, x, y, beam, core * along * flicker * (u < GAZE_HEAD + 0.1f ? 1.0f : 0.0f));
+            glow_add(g, x, y, haze, std::exp(-std::pow((v - 0.5f) / 0.22f, 2.0f)) * along * flicker);
+            for (int s = 0; s < 2; s++) {
+                if (u > GAZE_HEAD || u < 0.04f)
+                    continue;
+                const f32 width = 0.012f + 0.045f * paint_clamp((u - 0.04f) / 0.5f);
+                const f32 across = (v - serpent_middle(u, s, frame)) / width;
+                if (std::fabs(across) >= 1.0f)
+                    continue;
+                // A round body lit along its upper side, scales banding it.
+                const f32 round = std::sqrt(1.0f - across * across) * (0.7f - 0.3f * across);
+                const f32 scales = 0.7f + 0.3f * std::cos((u * 60.0f + across * 2.0f) * PAINT_PI);
+                glow_add(g, x, y, scale, round * scales * 1.2f);
+            }
+            for (int s = 0; s < 2; s++) {
+                const f32 middle = serpent_middle(GAZE_HEAD, s, frame);
+                // A wedge of a head narrowing to the snout, the eye on its upper side.
+                const f32 hx = (u - GAZE_HEAD - 0.035f) / 0.05f, hy = (v - middle) / (0.045f * (1.25f - 0.55f * hx));
+                const f32 head = hx * hx + hy * hy;
+                if (head < 1.0f)
+                    glow_add(g, x, y, scale, 1.3f * (1.0f - 0.6f * head) * (0.7f - 0.3f * hy));
+                const f32 ex = (u - GAZE_HEAD - 0.045f) / 0.012f, ey = (v - middle + 0.018f) / 0.016f;
+                glow_add(g, x, y, eye, 1.5f * (1.0f - paint_smooth(0.5f, 1.0f, std::sqrt(ex * ex + ey * ey))));
+            }
         }
     return g;
 }

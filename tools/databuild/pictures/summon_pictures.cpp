@@ -133,15 +133,46 @@ PaintCanvas smoke_paint()
     return c;
 }
 
-// Golden strands along the picture, for the Moirai's thread.
+// The Moirai's thread wears this picture round and along its length: spun gold, its strands
+// twisting round it in lighter and deeper gold, lit all along, so that added over the fight
+// it reads as one unbroken thread, never as dashes.
 PaintCanvas thread_paint()
 {
+    const PaintColour deep = paint_rgb(200, 130, 40), bright = paint_rgb(255, 235, 160);
     PaintCanvas c = black_canvas();
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++) {
-            const f32 v = paint_coord(y, c.h), u = paint_coord(x, c.w);
-            const f32 f = 0.55f + 0.45f * std::sin((v * 6.0f + u * 2.0f) * 2.0f * PAINT_PI);
-            paint_pixel(c, x, y) = {f, 0.8f * f, 0.3f * f, 1};
+            const f32 u = paint_coord(x, c.w), v = paint_coord(y, c.h);
+            const f32 twist = 0.5f + 0.5f * std::sin((v * 10.0f + u * 3.0f) * 2.0f * PAINT_PI);
+            const f32 fibre = paint_fractal(u, v * 4.0f, 8, 3, 61);
+            paint_pixel(c, x, y) = paint_mix(deep, bright, 0.25f + 0.5f * twist * twist + 0.25f * fibre);
+        }
+    return c;
+}
+
+// Aphrodite's girdle is a ring of beads round the victim, each bead wearing this picture
+// round it from pole to pole: a rose of deep pink petals edged in gold, lit across its middle
+// and dark at its poles, so that added over the fight each bead reads as a round pearl of rose
+// light. Added light can only brighten, so the colours are deep: pale ones turn white over a
+// bright arena.
+PaintCanvas girdle_paint()
+{
+    const PaintColour petal = paint_rgb(220, 30, 90), heart = paint_rgb(255, 120, 160), gold = paint_rgb(230, 150, 20);
+    constexpr int PETALS = 5;
+    PaintCanvas c = black_canvas();
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            const f32 u = paint_coord(x, c.w), v = paint_coord(y, c.h);
+            const f32 round = std::pow(std::sin(v * PAINT_PI), 0.8f);
+            // Petals overlapping round the bead, each curling up into a gold edge.
+            const f32 around = u * PETALS + 0.5f * std::sin(v * 3.0f * PAINT_PI);
+            const f32 turn = around - std::floor(around);
+            const f32 cup = std::sin(turn * PAINT_PI);
+            PaintColour p = paint_mix(petal, heart, 0.5f * cup * (1.0f - std::fabs(v - 0.5f) * 2.0f));
+            p = paint_mix(p, gold, 1.0f - paint_smooth(0.0f, 0.1f, std::min(turn, 1.0f - turn)));
+            // A small highlight on the upper side, where the scene's light would catch a bead.
+            const f32 shine = std::exp(-std::pow((v - 0.3f) / 0.04f, 2.0f)) * 0.35f;
+            paint_pixel(c, x, y) = paint_mix(paint_shade(p, round), paint_rgb(255, 235, 240), shine * round);
         }
     return c;
 }
@@ -349,7 +380,7 @@ PaintCanvas effect_paint(const char *name)
     if (strcmp(name, "humo") == 0)
         return smoke_paint();
     if (strcmp(name, "cinturon") == 0)
-        return paint_meander(paint_rgb(200, 90, 140), paint_rgb(255, 210, 120), 6);
+        return girdle_paint();
     if (strcmp(name, "fantasmas") == 0)
         return ghosts_paint();
     if (strcmp(name, "fobos") == 0)
