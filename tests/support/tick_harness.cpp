@@ -130,8 +130,6 @@ static void harness_clear_flow()
     p1_character = p2_character = p1_alt_color = p2_alt_color = 0;
     round_clock = round_clock_ticks = round_call_phase = 0;
     round_intro_timer = 0.0f;
-    // A story's end met in an earlier test would end the next story at its first tick.
-    story_end_stamp = 0;
     camera_sequence = CameraSequence{};
     victory_done = 0;
     for (int side = 0; side < 2; side++)
