@@ -23,6 +23,7 @@ constexpr size_t SETTINGS_KEYS_1_END = 63;    // past player 1's last key
 constexpr size_t SETTINGS_DEVICE_2 = 87;
 constexpr size_t SETTINGS_KEYS_2_END = 120;   // past player 2's last key
 constexpr size_t SETTINGS_CREDITS = 146;      // four bytes
+constexpr size_t SETTINGS_PROFILES = 156;     // twelve bytes, one biography each
 // One global stored twice: the save writes both from the value read last.
 constexpr size_t SETTINGS_ARES_FIRST = 151;
 constexpr size_t SETTINGS_ARES_AGAIN = 154;
@@ -34,7 +35,7 @@ static bool settings_may_change(size_t offset)
            (offset >= SETTINGS_CREDITS && offset < SETTINGS_CREDITS + 4);
 }
 
-// The options, keys and credits as the game can leave them.
+// The options, keys, credits and biographies as the game can leave them.
 static void settings_offered()
 {
     if (resolution_index >= RESOLUTION_COUNT || credits > CREDITS_CAP)
@@ -44,6 +45,9 @@ static void settings_offered()
         abort();
     for (int p = 0; p < 2; p++)
         if (input_device[p] > 1 || bind_key_start[p] == 0 || bind_key_hard_swing[p] == 0)
+            abort();
+    for (int c = 0; c < CHARACTER_COUNT; c++)
+        if (*profile_byte(c) > PROFILE_BOUGHT)
             abort();
 }
 
@@ -104,6 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;   // checked whole below
         } else if (settings_may_change(i)) {
             continue;   // checked as values by settings_offered
+        } else if (i >= SETTINGS_PROFILES && i < SETTINGS_PROFILES + CHARACTER_COUNT) {
+            if (now != (was <= PROFILE_BOUGHT ? was : PROFILE_NOT_OFFERED))
+                abort();
         } else if (i == SETTINGS_ARES_FIRST) {
             if (now != data[SETTINGS_ARES_AGAIN])
                 abort();
