@@ -164,7 +164,7 @@ int game_folder_lock_take()
 }
 
 // The settings saved with no X call, the log told why the game ends at once.
-static void session_save_at_once(const char *why)
+void session_save_without_display(const char *why)
 {
     // Before the start-up has read the settings there are none to save, only zeros to write
     // over the player's file.
@@ -178,14 +178,9 @@ static void session_save_at_once(const char *why)
         log_printf("\n -%s: the settings could not be saved, closing at once\n", why);
 }
 
-void session_save_without_display(const char *why)
-{
-    session_save_at_once(why);
-}
-
 void session_save_before_core()
 {
-    session_save_at_once("Quit with a core dump (SIGQUIT)");
+    session_save_without_display("Quit with a core dump (SIGQUIT)");
 }
 
 void x_error_log(const char *text)

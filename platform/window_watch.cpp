@@ -60,6 +60,13 @@ static char pipe_byte_read(int fd)
     return byte;
 }
 
+// One byte into a pipe, through interruptions.
+static void pipe_byte_write(int fd, char byte)
+{
+    while (write(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
 static void *watch_run(void *)
 {
     unsigned long selected = 0;
@@ -80,9 +87,7 @@ static void *watch_run(void *)
         // The round trip brings every event the server sent before it.
         XSync(watch_display, False);
         watch_events_read();
-        char stands = WATCH_STANDS;
-        while (write(watch_answer[1], &stands, 1) < 0 && errno == EINTR) {
-        }
+        pipe_byte_write(watch_answer[1], WATCH_STANDS);
     }
     return nullptr;
 }
@@ -136,13 +141,6 @@ static bool watch_start()
     return true;
 }
 
-static void watch_wake_up()
-{
-    char wake = WATCH_WAKE;
-    while (write(watch_wake[1], &wake, 1) < 0 && errno == EINTR) {
-    }
-}
-
 void window_watch_begin()
 {
     if (!watch_start())
@@ -151,7 +149,7 @@ void window_watch_begin()
     // own, and a frame destroyed takes it along, with a DestroyNotify of its own.
     unsigned long window = _xwin.window;
     watch_window.store(window);
-    watch_wake_up();
+    pipe_byte_write(watch_wake[1], WATCH_WAKE);
 }
 
 void window_watch_end()
@@ -159,5 +157,5 @@ void window_watch_end()
     if (!watch_display)
         return;
     watch_window.store(0);
-    watch_wake_up();
+    pipe_byte_write(watch_wake[1], WATCH_WAKE);
 }

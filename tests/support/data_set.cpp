@@ -165,6 +165,12 @@ Picture archive_picture(ArchiveHandle archive, const char *entry)
     return picture;
 }
 
+int picture_luma(const Picture &picture, int x, int y)
+{
+    const u8 *q = &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * PICTURE_BYTES];
+    return (q[0] * 3 + q[1] * 6 + q[2]) / 10;
+}
+
 ArchiveHandle data_set_archive_open()
 {
     return archive_open(test_data_archive_path().c_str());

@@ -51,3 +51,6 @@ std::set<int> sequence_action_keys(const CharacterSequence &sequence, const std:
 // An archive entry decoded as texture_load decodes it (".jpg" names as JPEG, others as TGA);
 // an empty picture when it is missing or does not decode. The caller frees it.
 Picture archive_picture(ArchiveHandle archive, const char *entry);
+constexpr int PICTURE_BYTES = 4;   // R, G, B, A as the readers decode
+// The brightness (0..255) of a decoded picture's pixel, column x and row y from the top.
+int picture_luma(const Picture &picture, int x, int y);

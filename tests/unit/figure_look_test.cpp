@@ -19,7 +19,6 @@
 
 constexpr int FIGURE_MAX_TRIANGLES = 6000;
 constexpr u32 FIGURE_MAX_CORNERS = 4000;
-constexpr int PICTURE_BYTES = 4;   // R, G, B, A as the readers decode
 
 class FigureLook : public ::testing::Test {
 protected:
@@ -129,10 +128,8 @@ static Luma picture_luma(const Picture &picture)
     l.w = picture.width;
     l.h = picture.height;
     for (int y = 0; y < l.h; y++)
-        for (int x = 0; x < l.w; x++) {
-            const u8 *p = &picture.pixels[(static_cast<size_t>(y) * l.w + x) * PICTURE_BYTES];
-            l.v.push_back((p[0] * 3 + p[1] * 6 + p[2]) / 10);
-        }
+        for (int x = 0; x < l.w; x++)
+            l.v.push_back(picture_luma(picture, x, y));
     return l;
 }
 

@@ -31,12 +31,6 @@ static const char *const fury_entries[] = {
 // The floor the god stands on, as a fraction of the god's quad from its top.
 constexpr double GOD_FLOOR_ROW = (SUMMON_GOD_HALF_HEIGHT + SUMMON_GOD_RISE) / (2.0 * SUMMON_GOD_HALF_HEIGHT);
 
-static int luma(const Picture &p, int x, int y)
-{
-    const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
-    return (q[0] * 3 + q[1] * 6 + q[2]) / 10;
-}
-
 // What a picture shows: the box of its lit pixels (in picture fractions) and the share of
 // the figure's inner pixels (lit, with lit neighbours) where the shade changes: painted
 // folds, faces, armour, not a flat cut-out.
@@ -53,13 +47,13 @@ static FigureSeen figure_seen(const Picture &p)
     int inner = 0, changing = 0;
     for (int y = 1; y < p.height - 1; y++)
         for (int x = 1; x < p.width - 1; x++) {
-            int l = luma(p, x, y);
+            int l = picture_luma(p, x, y);
             if (l <= LIT)
                 continue;
             s.lit++;
             s.left = std::min(s.left, double(x) / p.width), s.right = std::max(s.right, double(x) / p.width);
             s.top = std::min(s.top, double(y) / p.height), s.bottom = std::max(s.bottom, double(y) / p.height);
-            int r = luma(p, x + 1, y), d = luma(p, x, y + 1), u = luma(p, x, y - 1), w = luma(p, x - 1, y);
+            int r = picture_luma(p, x + 1, y), d = picture_luma(p, x, y + 1), u = picture_luma(p, x, y - 1), w = picture_luma(p, x - 1, y);
             if (std::min({r, d, u, w}) <= LIT)
                 continue;
             inner++;
@@ -73,7 +67,7 @@ static double row_luma(const Picture &p, int y)
 {
     double sum = 0;
     for (int x = 0; x < p.width; x++)
-        sum += luma(p, x, y);
+        sum += picture_luma(p, x, y);
     return sum / p.width;
 }
 
@@ -87,7 +81,7 @@ static Picture picture_of(ArchiveHandle archive, const char *entry)
 static void expect_dark_corners(const Picture &p)
 {
     for (int corner = 0; corner < 4; corner++)
-        EXPECT_LT(luma(p, corner % 2 ? p.width - 2 : 1, corner / 2 ? p.height - 2 : 1), 14) << "corner " << corner;
+        EXPECT_LT(picture_luma(p, corner % 2 ? p.width - 2 : 1, corner / 2 ? p.height - 2 : 1), 14) << "corner " << corner;
 }
 
 TEST(GodPictures, EachGodIsARenderedFigureStandingOnTheFloorUnlikeTheOthers)
@@ -189,7 +183,7 @@ TEST(GodPictures, TheGhostsAndTheMasksOfFearAreShadedShapes)
         for (int y = 0; y < p.height; y++)
             for (int x = 0; x < p.width; x++) {
                 const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
-                const int l = luma(p, x, y), spread = std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]});
+                const int l = picture_luma(p, x, y), spread = std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]});
                 if (l <= LIT)
                     continue;
                 lit++;
@@ -224,7 +218,7 @@ TEST(GodPictures, ArtemisArrowHasItsHeadDownThePathAndItsFeathersBehind)
     std::vector<std::pair<double, double>> lit;
     for (int y = 0; y < p.height; y++)
         for (int x = 0; x < p.width; x++)
-            if (luma(p, x, y) > LIT) {
+            if (picture_luma(p, x, y) > LIT) {
                 const double u = (x + 0.5) / p.width, v = (y + 0.5) / p.height;
                 lit.push_back({(u + v) / std::sqrt(2.0), (u - v) / std::sqrt(2.0)});
             }
@@ -263,7 +257,7 @@ TEST(GodPictures, TheThreadShowsUnbrokenAndTheGirdlesBeadsRound)
     int dark = 0;
     for (int y = 0; y < thread.height; y++)
         for (int x = 0; x < thread.width; x++)
-            dark += luma(thread, x, y) < THREAD_DARKEST;
+            dark += picture_luma(thread, x, y) < THREAD_DARKEST;
     EXPECT_LT(dark, DARK_SHARE * thread.width * thread.height) << "gaps along the thread";
     picture_free(&thread);
     Picture girdle = picture_of(archive, "divine/cinturon.jpg");

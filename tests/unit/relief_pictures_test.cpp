@@ -38,10 +38,8 @@ TEST(ReliefPictures, TheFriezesAndPanelsAreShadedReliefsNotFlatShapes)
         ASSERT_NE(p.pixels, nullptr);
         std::vector<int> luma;
         for (int y = static_cast<int>(c.y0 * p.height); y < static_cast<int>(c.y1 * p.height); y++)
-            for (int x = static_cast<int>(c.x0 * p.width); x < static_cast<int>(c.x1 * p.width); x++) {
-                const u8 *q = &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
-                luma.push_back((q[0] * 3 + q[1] * 6 + q[2]) / 10);
-            }
+            for (int x = static_cast<int>(c.x0 * p.width); x < static_cast<int>(c.x1 * p.width); x++)
+                luma.push_back(picture_luma(p, x, y));
         std::vector<int> sorted = luma;
         std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
         const int ground = sorted[sorted.size() / 2];
